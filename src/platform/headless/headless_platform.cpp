@@ -1,0 +1,21 @@
+#include "platform/headless/headless_platform.h"
+
+#include "base/text.h"
+#include "platform/headless/headless_window.h"
+
+namespace hextale {
+
+std::unique_ptr<Window> HeadlessPlatform::OpenWindow(const WindowSetup& setup) {
+  return std::make_unique<HeadlessWindow>(clock_, setup);
+}
+
+bool HeadlessPlatform::Ask(std::string_view text, std::string_view title, BoxButtons buttons) {
+  boxes.push_back(Utf8(title) + ": " + Utf8(text));
+  return buttons == BoxButtons::kOk || answersYes;
+}
+
+void HeadlessPlatform::WriteDebugLine(std::string_view line) {
+  if (onDebugLine) onDebugLine(Utf8(line));
+}
+
+}  // namespace hextale

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/headless/virtual_clock.h"
+#include "platform/platform.h"
+
+namespace hextale {
+
+/// A machine for tests and replays: no display, virtual time, and boxes that answer themselves.
+/// Its windows are HeadlessWindows.
+class HeadlessPlatform : public Platform {
+ public:
+  using Platform::Platform;
+
+  Clock& GetClock() override { return clock_; }
+  Desktop GetDesktop() override { return desktop; }
+  std::unique_ptr<Window> OpenWindow(const WindowSetup& setup) override;
+  bool ClaimInstanceName(std::string_view) override { return !hasOtherInstance; }
+  bool Ask(std::string_view text, std::string_view title, BoxButtons buttons) override;
+  void WriteDebugLine(std::string_view line) override;
+
+  Desktop desktop{{1920, 1080}, 32, true};
+  bool hasOtherInstance = false;
+  bool answersYes = true;
+  std::vector<std::string> boxes;  ///< Each as "TITLE: TEXT", in UTF-8.
+  std::function<void(const std::string& utf8)> onDebugLine;
+
+ private:
+  VirtualClock clock_;
+};
+
+}  // namespace hextale

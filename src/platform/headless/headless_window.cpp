@@ -1,0 +1,43 @@
+#include "platform/headless/headless_window.h"
+
+#include <algorithm>
+
+namespace hextale {
+
+HeadlessWindow::HeadlessWindow(Clock& clock, const WindowSetup& setup)
+    : clock_(clock),
+      setup_(setup),
+      wake_(clock.CreateEvent()),
+      backBuffer_(setup.screenSize.w * setup.screenSize.h),
+      presented_(backBuffer_) {}
+
+std::optional<WindowEvent> HeadlessWindow::PollEvent() {
+  if (events_.empty()) return std::nullopt;
+  const WindowEvent event = events_.front();
+  events_.pop_front();
+  return Track(event);
+}
+
+void HeadlessWindow::WaitForEvent(int timeoutMs) {
+  if (events_.empty()) clock_.Sleep(timeoutMs);
+}
+
+Surface HeadlessWindow::GetBackBuffer() {
+  return {reinterpret_cast<uint8_t*>(backBuffer_.data()), setup_.screenSize.w * 4};
+}
+
+void HeadlessWindow::PresentRect(const Rect& rect, bool waitVSync) {
+  vsyncWaits_ += waitVSync;
+  const Rect area = Intersect(rect, Rect::At({}, setup_.screenSize));
+  for (int y = area.y; y < area.Bottom(); ++y) {
+    const int start = y * setup_.screenSize.w + area.x;
+    std::copy_n(&backBuffer_[start], area.w, &presented_[start]);
+  }
+}
+
+bool HeadlessWindow::SetFullScreen(bool fullScreen) {
+  setup_.fullScreen = fullScreen;
+  return true;
+}
+
+}  // namespace hextale

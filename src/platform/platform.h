@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "base/geometry.h"
+
+namespace hextale {
+
+class Clock;
+class Window;
+struct WindowSetup;
+
+struct Desktop {
+  Size size;
+  int bitsPerPixel = 0;
+  bool hasMmx = false;  ///< Or vector instructions that are as good.
+};
+
+enum class BoxButtons { kOk, kYesNo };
+
+/// What the program needs of a machine. All texts that it takes are game text. One platform exists
+/// at a time; making it also restarts the random generator.
+class Platform {
+ public:
+  explicit Platform(std::string gameFolder);
+  virtual ~Platform();
+  Platform(const Platform&) = delete;
+  Platform& operator=(const Platform&) = delete;
+
+  /// The folder in which OpenFile looks.
+  const std::string& GetGameFolder() const { return gameFolder_; }
+
+  virtual Clock& GetClock() = 0;
+  virtual Desktop GetDesktop() = 0;
+
+  /// Null when there can be no window.
+  virtual std::unique_ptr<Window> OpenWindow(const WindowSetup& setup) = 0;
+
+  /// Holds the name while the platform lives; false when another running program holds it.
+  virtual bool ClaimInstanceName(std::string_view name) = 0;
+
+  /// Shows a message and waits for the answer: true for OK and Yes.
+  virtual bool Ask(std::string_view text, std::string_view title, BoxButtons buttons) = 0;
+
+  virtual void WriteDebugLine(std::string_view line) = 0;
+
+ private:
+  std::string gameFolder_;
+};
+
+Platform& GetPlatform();
+Clock& GetClock();
+
+/// Shows a message with an OK button and waits for it.
+void ShowBox(std::string_view text, std::string_view title);
+
+/// A line for developers; silent unless asked for.
+void DebugLine(std::string_view line);
+
+}  // namespace hextale

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "base/color.h"
+#include "base/geometry.h"
+
+namespace hextale {
+
+/// Something the player or the desktop did. Positions are in screen pixels, at any window size.
+struct WindowEvent {
+  enum Type {
+    kClose,
+    kMoved,  ///< `position` is the window's outer corner on the desktop.
+    kMaximized,
+    kExposed,
+    kKeyDown,
+    kKeyUp,
+    kMouseMove,
+    kButtonDown,
+    kButtonUp,
+    kWheel,
+  };
+
+  Type type;
+  int code = 0;  ///< The virtual key, the mouse button (0 left, 1 right, 2 middle) or wheel delta.
+  Point position;
+  bool alt = false;
+  bool repeat = false;  ///< The key was down already.
+};
+
+struct WindowSetup {
+  std::string className;
+  std::string title;
+  Size screenSize;  ///< Of the picture that is presented.
+  Size clientSize;
+  Point position;
+  bool fullScreen = false;
+};
+
+/// A layout of the pixels that a window takes.
+enum class PixelFormat { k565, k555, k24, k24Swapped, k32, k32Swapped };
+
+/// Screen-sized pixels in a window's own format.
+struct Surface {
+  uint8_t* bits = nullptr;
+  int pitch = 0;
+  PixelFormat format = PixelFormat::k32;
+};
+
+/// The program's one window. It belongs to the main thread, but unless an operation says
+/// otherwise a game thread may call it too: the main thread does the work while it waits.
+class Window {
+ public:
+  virtual ~Window() = default;
+
+  /// Main thread only: the next event, if there is one.
+  virtual std::optional<WindowEvent> PollEvent() = 0;
+  /// Main thread only: blocks until there is an event to poll or the time is up.
+  virtual void WaitForEvent(int timeoutMs) = 0;
+  /// Main thread only: blocks until Wake is called, leaving the events queued.
+  virtual void WaitForWake() = 0;
+  virtual void Wake() = 0;
+  /// Queues a close request.
+  virtual void PostClose() = 0;
+
+  /// What the next presents copy from. It keeps its contents.
+  virtual Surface GetBackBuffer() = 0;
+  virtual void PresentRect(const Rect& rect, bool waitVSync) = 0;
+  virtual bool SetFullScreen(bool fullScreen) = 0;
+  virtual void ShowSystemCursor(bool show) = 0;
+
+  // The state of the devices after the events polled so far.
+  virtual Point GetMousePosition() const = 0;
+  virtual bool IsButtonDown(int button) const = 0;
+  virtual bool IsKeyDown(int key) const = 0;
+  virtual bool HasFocus() const = 0;
+};
+
+}  // namespace hextale

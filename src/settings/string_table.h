@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hextale {
+
+/// The short texts of a list file. Blanks, line ends and commas separate them; there is no quoting
+/// and there are no comments. Most lists are read as pairs: item n is cells 2n and 2n + 1.
+class CStringTable {
+ public:
+  static constexpr size_t kMaxCellLength = 63;
+
+  /// Appends the cells of a file, whose bits may be stored inverted. Reports problems in a box;
+  /// false when the file is missing.
+  bool LoadText(std::string_view path, bool invert = false);
+
+  /// Appends the cells of a list that is in memory already.
+  void Parse(std::string_view text);
+
+  int GetCount() const { return static_cast<int>(cells_.size()); }
+  int GetPairCount() const { return GetCount() / 2; }
+
+  /// Empty when there is no such cell. Valid until the next load.
+  std::string_view GetCell(int index) const;
+
+  /// The first cell with exactly this text, or -1.
+  int Find(std::string_view name) const { return FindWithStep(name, 1, 0); }
+
+  /// Like Find, among the cells start, start + step, ...
+  int FindWithStep(std::string_view name, int step, int start) const;
+
+  /// The first cell of the first pair with this key in any letter case, or -1.
+  int FindKey(std::string_view key) const;
+
+ private:
+  std::vector<std::string> cells_;
+};
+
+}  // namespace hextale
