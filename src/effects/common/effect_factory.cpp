@@ -1,0 +1,39 @@
+#include "effects/common/effect_factory.h"
+
+namespace hextale {
+namespace {
+
+constexpr EffectTable (*kTables[])() = {
+    // fades/
+    GetFadeEffects,
+
+    // colour/
+
+    // animation/
+
+    // geometry/
+
+    // waves/
+
+    // particles/
+
+    // transitions/
+};
+
+}  // namespace
+
+const EffectEntry* FindEffectEntry(int number) {
+  for (const auto getTable : kTables) {
+    for (const EffectEntry& entry : getTable()) {
+      if (entry.number == number) return &entry;
+    }
+  }
+  return nullptr;
+}
+
+std::unique_ptr<CScreenEffect> CreateEffect(CEffectLayers& layers, int number) {
+  const EffectEntry* entry = FindEffectEntry(number);
+  return entry ? entry->create(layers, number) : nullptr;
+}
+
+}  // namespace hextale

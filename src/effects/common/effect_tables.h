@@ -1,0 +1,48 @@
+// Every source file of effects ends with a table of them. A new table is declared here, and listed
+// in effect_factory.cpp:
+//
+//   EffectTable GetDimEffects() {
+//     static constexpr EffectEntry kEffects[] = {Entry<CEffectDim>(200, "Dim")};
+//     return kEffects;
+//   }
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string_view>
+
+#include "media/layers/effect_layers.h"
+
+namespace hextale {
+
+struct EffectEntry {
+  int number;
+  std::string_view name;
+  EffectFactory create;
+};
+
+using EffectTable = std::span<const EffectEntry>;
+
+template <class Effect>
+constexpr EffectEntry Entry(int number, std::string_view name) {
+  return {number, name, [](CEffectLayers& layers, int n) -> std::unique_ptr<CScreenEffect> {
+            return std::make_unique<Effect>(layers, n, Effect::kTraits);
+          }};
+}
+
+// fades/
+EffectTable GetFadeEffects();
+
+// colour/
+
+// animation/
+
+// geometry/
+
+// waves/
+
+// particles/
+
+// transitions/
+
+}  // namespace hextale
