@@ -26,7 +26,7 @@ std::unique_ptr<WorkBuffer> workBuffer;
 
 }  // namespace
 
-CGraphicsSystem::CGraphicsSystem() {
+CGraphicsSystem::CGraphicsSystem(int) {
   updates = {};
   workBuffer = std::make_unique<WorkBuffer>();
 }
