@@ -35,6 +35,12 @@ inline int32_t Ease(const EffectLayerRecord& record, int32_t from, int32_t to, E
   return EaseValue(record.frame, record.frameCount, from, to, easing.period, easing.mode);
 }
 
+/// Eases between two percentages in steps of a 256th, and gives 256ths. It does not clamp.
+inline int32_t EaseWeight(const EffectLayerRecord& record, int32_t fromPercent, int32_t toPercent,
+                          Easing easing = {}) {
+  return Ease(record, fromPercent * 256, toPercent * 256, easing) / 100;
+}
+
 /// Eases each channel by itself.
 Rgb EaseColor(const EffectLayerRecord& record, Rgb from, Rgb to, Easing easing = {});
 

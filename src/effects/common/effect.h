@@ -22,7 +22,12 @@
 // belongs in the struct's `Correct`, which every Read applies, or where the value is used.
 #pragma once
 
+#include <algorithm>
+
 #include "effects/common/easing.h"
+#include "effects/common/effect_tables.h"
+#include "media/graphics/picture.h"
+#include "media/graphics/screen.h"
 #include "media/layers/effect_layers.h"
 
 namespace hextale {
@@ -78,6 +83,9 @@ class CEffectBase : public CScreenEffect {
   /// The picture loaded for any layer, shown or not; null for a bad layer or an unmet need.
   const CPicture* FindPicture(int layer, PictureNeed need = PictureNeed::kPixels) const;
 
+  /// Puts the layer's picture, if it has one, where the layers themselves would.
+  void PutLayer(int layer, bool transparent) const;
+
  private:
   virtual void StoreParams(EffectLayerRecord& record, EffectArguments arguments) const = 0;
 
@@ -101,6 +109,11 @@ class CEffect : public CEffectBase {
 struct LengthParams {
   int32_t frames = 20;
 };
+
+/// Whether `frame` falls into the first of two phases that take turns.
+constexpr bool IsInFirstPhase(int32_t frame, int32_t firstFrames, int32_t secondFrames) {
+  return frame % std::max(firstFrames + secondFrames, 1) < firstFrames;
+}
 
 /// For a Finish that chooses its end.
 void EndEffect(EffectLayerRecord& record, EffectEnd end);

@@ -5,9 +5,10 @@ namespace {
 
 constexpr EffectTable (*kTables[])() = {
     // fades/
-    GetFadeEffects,
+    GetFadeEffects, GetScreenWipeEffects, GetStretchBlurEffects, GetMaskSweepEffects,
 
     // colour/
+    GetLayerColourEffects, GetScreenColourEffects, GetAlphaProfileEffects, GetFlickerEffects,
 
     // animation/
 

@@ -32,8 +32,15 @@ constexpr EffectEntry Entry(int number, std::string_view name) {
 
 // fades/
 EffectTable GetFadeEffects();
+EffectTable GetScreenWipeEffects();
+EffectTable GetStretchBlurEffects();
+EffectTable GetMaskSweepEffects();
 
 // colour/
+EffectTable GetLayerColourEffects();
+EffectTable GetScreenColourEffects();
+EffectTable GetAlphaProfileEffects();
+EffectTable GetFlickerEffects();
 
 // animation/
 

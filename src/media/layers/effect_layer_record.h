@@ -47,6 +47,8 @@ struct EffectLayerRecord {
 
   bool HasPicture() const { return pictureIndex != kNoPicture; }
   bool HasEnded() const { return frame >= frameCount; }
+  /// The part of the picture that is put at `dest`.
+  Rect GetShownRect() const { return Rect::At(source.Origin(), dest.GetSize()); }
 
   /// An effect's parameters or work data, as a struct of ints. Parameters begin at `params`; work
   /// data names its place in the record with `static constexpr int kFirstInt`. When the struct has

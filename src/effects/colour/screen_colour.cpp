@@ -1,0 +1,121 @@
+// Effects that recolour all that has been drawn so far.
+#include <algorithm>
+#include <array>
+
+#include "effects/common/effect.h"
+#include "media/graphics/primitives.h"
+#include "media/graphics/row_kernels.h"
+
+namespace hextale {
+namespace {
+
+constexpr int kMidGrey = 128;
+constexpr int kRowBytes = kScreenWidth * sizeof(Pixel);
+
+using PixelRow = std::array<Pixel, kScreenWidth>;
+
+/// A row of `channel(i)`, for each byte i of it. The loops are of a shape that compilers vectorise.
+template <class Channel>
+PixelRow MakeRow(Channel channel) {
+  PixelRow row;
+  auto* __restrict bytes = reinterpret_cast<uint8_t*>(row.data());
+  for (int i = 0; i < kRowBytes; ++i) bytes[i] = static_cast<uint8_t>(channel(i));
+  for (Pixel& pixel : row) pixel &= 0xFFFFFF;
+  return row;
+}
+
+const uint8_t* GetScreenBytes(int y) { return reinterpret_cast<uint8_t*>(GetScreenRow(y)); }
+
+struct ColorOffsetParams {
+  int32_t frames = 20;
+  ColorParam offset{64};
+  Easing easing;
+};
+
+class CEffectColorOffset : public CEffect<ColorOffsetParams> {
+ public:
+  static constexpr EffectTraits kTraits{.redrawsAtEnd = true};
+  using CEffect::CEffect;
+
+  void Draw(EffectLayerRecord& record, int) override {
+    const auto p = record.Read<Params>();
+    AddColorBox(kScreenRect, EaseColor(record, {}, p.offset, p.easing));
+  }
+};
+
+/// 0 percent leaves the screen nearly as it is, 50 is flat grey, 100 the negative.
+struct ContrastParams {
+  int32_t frames = 20;
+  Easing easing;
+  int32_t toPercent = 100;
+  int32_t fromPercent = 0;
+};
+
+class CEffectContrast : public CEffect<ContrastParams> {
+ public:
+  static constexpr EffectTraits kTraits{.redrawsAtEnd = true};
+  using CEffect::CEffect;
+
+  void Draw(EffectLayerRecord& record, int) override {
+    const auto p = record.Read<Params>();
+    const int eased = Ease(record, ToFactor(p.fromPercent), ToFactor(p.toPercent), p.easing);
+    const auto factor = static_cast<int16_t>(std::clamp(eased, -kFullFactor, kFullFactor));
+    for (int y = 0; y < kScreenHeight; ++y) {
+      const PixelRow row = MakeRow([factor, bytes = GetScreenBytes(y)](int i) {
+        return (static_cast<int16_t>((bytes[i] - kMidGrey) * factor) >> 8) + kMidGrey;
+      });
+      std::copy(row.begin(), row.end(), GetScreenRow(y));
+    }
+  }
+
+ private:
+  /// In 256ths; small enough that no channel leaves its range.
+  static constexpr int kFullFactor = 254;
+
+  static int ToFactor(int percent) { return kFullFactor - percent * 2 * kFullFactor / 100; }
+};
+
+struct EmbossParams {
+  int32_t frames = 20;
+  EaseMode mode = 0;
+  int32_t toPercent = 100;
+  int32_t fromPercent = 0;
+  int32_t period = 0;
+};
+
+/// Mixes in a relief: half the difference between each pixel and its right-hand neighbour.
+class CEffectEmboss : public CEffect<EmbossParams> {
+ public:
+  static constexpr EffectTraits kTraits{.redrawsAtEnd = true};
+  using CEffect::CEffect;
+
+  void Draw(EffectLayerRecord& record, int) override {
+    const auto p = record.Read<Params>();
+    const int eased = EaseWeight(record, p.fromPercent, p.toPercent, {p.mode, p.period});
+    const int strength = std::clamp(eased, 0, kFullWeight);
+    const MixWeights mix{strength, kFullWeight - strength, Rounding::kEachTerm};
+    for (int y = 0; y < kScreenHeight; ++y) {
+      // The last pixel's neighbour is in the next row, which is a spare one at the bottom.
+      const PixelRow relief = MakeRow([bytes = GetScreenBytes(y)](int i) {
+        return (bytes[i] - bytes[i + sizeof(Pixel)] + 2 * kMidGrey) >> 1;
+      });
+      Pixel* row = GetScreenRow(y);
+      const int untouched = y == kScreenHeight - 1 ? 2 : 0;
+      MixRow(row, relief.data(), row, mix, kScreenWidth - untouched);
+      row[kScreenWidth - 1] = row[kScreenWidth - 2];
+    }
+  }
+};
+
+}  // namespace
+
+EffectTable GetScreenColourEffects() {
+  static constexpr EffectEntry kEffects[] = {
+      Entry<CEffectColorOffset>(20, "Colour offset"),
+      Entry<CEffectContrast>(31, "Contrast"),
+      Entry<CEffectEmboss>(33, "Emboss"),
+  };
+  return kEffects;
+}
+
+}  // namespace hextale

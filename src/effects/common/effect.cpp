@@ -1,0 +1,69 @@
+#include "effects/common/effect.h"
+
+#include "base/arithmetic.h"
+
+namespace hextale {
+
+bool CEffectBase::Start(EffectLayerRecord& record, EffectArguments arguments, int layer) {
+  if (std::ssize(arguments) < traits_.requiredArguments) return false;
+  StoreParams(record, arguments);
+  TakeOver(record, traits_.fixedFrames != 0 ? traits_.fixedFrames : record.params[0]);
+  OnStart(record, layer);
+  return true;
+}
+
+void CEffectBase::Resume(EffectLayerRecord& record, int layer) {
+  if (traits_.restartArguments == 0) return;
+  const auto saved = record.params;
+  Start(record, EffectArguments(saved).first(traits_.restartArguments), layer);
+}
+
+bool CEffectBase::DrawsLayerPicture(const EffectLayerRecord&, int) const {
+  return traits_.drawsLayerPicture;
+}
+
+bool CEffectBase::Finish(EffectLayerRecord& record, int) {
+  EndEffect(record, traits_.end);
+  return traits_.redrawsAtEnd;
+}
+
+const CPicture* CEffectBase::FindOwnPicture(int layer, PictureNeed need) const {
+  return layers_.GetLayerRecord(layer).HasPicture() ? FindPicture(layer, need) : nullptr;
+}
+
+const CPicture* CEffectBase::FindPicture(int layer, PictureNeed need) const {
+  if (!InRange(layer, kLayerCount)) return nullptr;
+  const CPicture& picture = layers_.GetLayerPicture(layer);
+  if (!picture.IsValid()) return nullptr;
+  if (need >= PictureNeed::kColors && picture.IsPaletted()) return nullptr;
+  if (need >= PictureNeed::kMask && !picture.HasMask()) return nullptr;
+  return &picture;
+}
+
+void CEffectBase::PutLayer(int layer, bool transparent) const {
+  const EffectLayerRecord& record = layers_.GetLayerRecord(layer);
+  if (const CPicture* picture = FindOwnPicture(layer)) {
+    picture->Put(record.dest.Origin(), record.GetShownRect(), transparent);
+  }
+}
+
+void EndEffect(EffectLayerRecord& record, EffectEnd end) {
+  if (end == EffectEnd::kStay) return;
+  record.effectNumber = kEffectNormal;
+  if (end == EffectEnd::kNormalDisplayOrOff && !record.HasPicture()) record.active = 0;
+}
+
+void EndInColor(EffectLayerRecord& record, Rgb color) {
+  auto held = record.Read<HoldColorParams>();
+  held.color = {color.r, color.g, color.b};
+  record.Write(held);
+  record.effectNumber = kEffectHoldColor;
+}
+
+void SwitchLayerOff(EffectLayerRecord& record, int layer) {
+  record.active = 0;
+  record.effectNumber = kEffectNormal;
+  record.opaque = CEffectLayers::IsOpaqueLayer(layer);
+}
+
+}  // namespace hextale
