@@ -8,6 +8,8 @@
 
 namespace hextale {
 
+class AudioMixer;
+class AudioOut;
 class Clock;
 class Window;
 struct WindowSetup;
@@ -37,6 +39,9 @@ class Platform {
 
   /// Null when there can be no window.
   virtual std::unique_ptr<Window> OpenWindow(const WindowSetup& setup) = 0;
+
+  /// Starts playing the mixer, which has to outlive the result. Null without a sound device.
+  virtual std::unique_ptr<AudioOut> OpenAudio(AudioMixer& mixer) = 0;
 
   /// Holds the name while the platform lives; false when another running program holds it.
   virtual bool ClaimInstanceName(std::string_view name) = 0;

@@ -1,12 +1,18 @@
 #include "platform/headless/headless_platform.h"
 
 #include "base/text.h"
+#include "platform/headless/headless_audio_out.h"
 #include "platform/headless/headless_window.h"
 
 namespace hextale {
 
 std::unique_ptr<Window> HeadlessPlatform::OpenWindow(const WindowSetup& setup) {
   return std::make_unique<HeadlessWindow>(clock_, setup);
+}
+
+std::unique_ptr<AudioOut> HeadlessPlatform::OpenAudio(AudioMixer& mixer) {
+  if (!hasAudioDevice) return nullptr;
+  return std::make_unique<HeadlessAudioOut>(clock_, mixer, recordedSound);
 }
 
 bool HeadlessPlatform::Ask(std::string_view text, std::string_view title, BoxButtons buttons) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,11 +18,15 @@ class HeadlessPlatform : public Platform {
   Clock& GetClock() override { return clock_; }
   Desktop GetDesktop() override { return desktop; }
   std::unique_ptr<Window> OpenWindow(const WindowSetup& setup) override;
+  std::unique_ptr<AudioOut> OpenAudio(AudioMixer& mixer) override;
   bool ClaimInstanceName(std::string_view) override { return !hasOtherInstance; }
   bool Ask(std::string_view text, std::string_view title, BoxButtons buttons) override;
   void WriteDebugLine(std::string_view line) override;
 
   Desktop desktop{{1920, 1080}, 32, true};
+  bool hasAudioDevice = true;
+  /// Emplace this to have the sound that plays from then on recorded in it, in kMixFormat.
+  std::optional<std::vector<int16_t>> recordedSound;
   bool hasOtherInstance = false;
   bool answersYes = true;
   std::vector<std::string> boxes;  ///< Each as "TITLE: TEXT", in UTF-8.

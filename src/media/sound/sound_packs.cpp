@@ -1,0 +1,50 @@
+#include "media/sound/sound_packs.h"
+
+#include <fmt/core.h>
+
+#include "platform/file.h"
+
+namespace hextale {
+namespace {
+
+constexpr size_t kPrefixLength = 2;
+constexpr size_t kMaxPacks = 100;
+
+std::optional<Bytes> ReadPackData(std::string_view prefix, uint32_t begin, uint32_t end) {
+  const auto file = OpenFile(fmt::format("cdvaw\\{}.vpk", prefix));
+  if (!file || begin > end || end > file->GetSize()) return std::nullopt;
+  Bytes bytes(end - begin);
+  if (file->ReadAt(begin, bytes) != bytes.size()) return std::nullopt;
+  return bytes;
+}
+
+}  // namespace
+
+std::optional<Bytes> SoundPacks::Read(std::string_view name) {
+  const std::string_view prefix = name.substr(0, kPrefixLength);
+  const Index* index = LoadPackIndex(prefix);
+  if (!index) return std::nullopt;
+  const auto& entries = index->entries;
+  for (size_t i = 0; i + 1 < entries.size(); ++i) {
+    if (EqualsIgnoringCase(entries[i].name.View(), name)) {
+      return ReadPackData(prefix, entries[i].offset, entries[i + 1].offset);
+    }
+  }
+  return std::nullopt;
+}
+
+const SoundPacks::Index* SoundPacks::LoadPackIndex(std::string_view prefix) {
+  for (const Index& index : indexes_) {
+    if (EqualsIgnoringCase(index.prefix, prefix)) return &index;
+  }
+  if (indexes_.size() == kMaxPacks) return nullptr;
+  const auto file = ReadFile(fmt::format("cdvaw\\{}.vtb", prefix));
+  if (!file) return nullptr;
+
+  Index& index = indexes_.emplace_back(Index{std::string(prefix)});
+  ByteReader reader(*file);
+  for (SoundPackEntry entry{}; reader.Read(entry);) index.entries.push_back(entry);
+  return &index;
+}
+
+}  // namespace hextale

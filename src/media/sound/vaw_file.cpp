@@ -1,0 +1,98 @@
+#include "media/sound/vaw_file.h"
+
+#include <algorithm>
+#include <array>
+
+#include "media/sound/vorbis_decoder.h"
+
+namespace hextale {
+namespace {
+
+constexpr char kPlainBody = '0';
+constexpr char kUnsupportedBody = '1';  // Every other type is Ogg Vorbis.
+constexpr uint16_t kPcmFormatTag = 1;
+
+// Some encoders make the data a little longer than the RIFF size allows for.
+constexpr int64_t kRiffSizeSlack = 8192;
+constexpr uint32_t kMaxPcmBytes = 256 << 20;
+
+struct VawHeader {
+  std::array<char, 57> unused;
+  char bodyType;
+  std::array<char, 6> padding;
+};
+static_assert(sizeof(VawHeader) == 64);
+
+struct ChunkHeader {
+  std::array<char, 4> name;
+  uint32_t size;
+};
+
+struct RiffHeader {
+  ChunkHeader riff;
+  std::array<char, 4> formType;
+  ChunkHeader format;
+};
+static_assert(sizeof(RiffHeader) == 20);
+
+struct WaveFormat {
+  uint16_t tag;
+  uint16_t channels;
+  int32_t sampleRate;
+  uint32_t bytesPerSecond;
+  uint16_t blockAlign;
+  uint16_t bitsPerSample;
+};
+static_assert(sizeof(WaveFormat) == 16);
+
+std::optional<Bytes> DecodeOggBody(ByteView body, PcmFormat format, size_t size) {
+  ByteReader reader(body);
+  const auto decoder = VorbisDecoder::Open([&reader](std::span<uint8_t> buffer) {
+    const ByteView chunk = reader.Take(std::min(buffer.size(), reader.Remaining()));
+    std::ranges::copy(chunk, buffer.begin());
+    return chunk.size();
+  });
+  if (!decoder || decoder->GetChannels() != format.channels || format.bitsPerSample != 16) {
+    return std::nullopt;
+  }
+
+  Bytes pcm;
+  pcm.reserve(size);
+  while (pcm.size() < size) {
+    const auto block = decoder->DecodeBlock();
+    if (block.empty()) break;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(block.data());
+    pcm.insert(pcm.end(), bytes, bytes + std::min(block.size_bytes(), size - pcm.size()));
+  }
+  if (pcm.empty()) return std::nullopt;
+  pcm.resize(size);
+  return pcm;
+}
+
+std::optional<Bytes> DecodeBody(char type, ByteView body, PcmFormat format, size_t size) {
+  if (type == kUnsupportedBody) return std::nullopt;
+  if (type != kPlainBody) return DecodeOggBody(body, format, size);
+  if (body.size() < size) return std::nullopt;
+  return Bytes(body.begin(), body.begin() + size);
+}
+
+}  // namespace
+
+std::optional<VawSound> DecodeVaw(ByteView file) {
+  ByteReader reader(file);
+  const auto header = reader.Read<VawHeader>();
+  const auto riff = reader.Read<RiffHeader>();
+  const auto wave = ByteReader(reader.Take(riff.format.size)).Read<WaveFormat>();
+  const auto data = reader.Read<ChunkHeader>();
+  const PcmFormat format{wave.channels, wave.sampleRate, wave.bitsPerSample};
+  if (reader.Failed() || wave.tag != kPcmFormatTag || !format.IsPlayable()) return std::nullopt;
+
+  const int64_t riffBytes = int64_t{sizeof(RiffHeader)} + riff.format.size + data.size;
+  if (data.size > kMaxPcmBytes || riffBytes > riff.riff.size + kRiffSizeSlack) return std::nullopt;
+
+  auto pcm = DecodeBody(header.bodyType, reader.Take(reader.Remaining()), format, data.size);
+  if (!pcm) return std::nullopt;
+  return VawSound{format, wave.bytesPerSecond, std::move(*pcm)};
+}
+
+}  // namespace hextale

@@ -1,0 +1,20 @@
+// A vaw file is one sound: a header, then a RIFF wave whose data may be Ogg Vorbis.
+#pragma once
+
+#include <optional>
+
+#include "base/bytes.h"
+#include "platform/pcm_format.h"
+
+namespace hextale {
+
+struct VawSound {
+  PcmFormat format;
+  uint32_t bytesPerSecond = 0;  ///< As the file states it.
+  Bytes pcm;
+};
+
+/// Nothing for a damaged file. An Ogg body that ends early is made up with silence.
+std::optional<VawSound> DecodeVaw(ByteView file);
+
+}  // namespace hextale
