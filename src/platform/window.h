@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "base/color.h"
@@ -13,7 +14,7 @@ namespace hextale {
 struct WindowEvent {
   enum Type {
     kClose,
-    kMoved,  ///< `position` is the window's outer corner on the desktop.
+    kMoved,  ///< `position` is the window's corner on the desktop, as WindowSetup takes it.
     kMaximized,
     kExposed,
     kKeyDown,
@@ -68,7 +69,8 @@ class Window {
 
   /// What the next presents copy from. It keeps its contents.
   virtual Surface GetBackBuffer() = 0;
-  virtual void PresentRect(const Rect& rect, bool waitVSync) = 0;
+  /// Shows these parts of the back buffer, after at most one wait for the vertical blank.
+  virtual void Present(std::span<const Rect> rects, bool waitVSync) = 0;
   virtual bool SetFullScreen(bool fullScreen) = 0;
   virtual void ShowSystemCursor(bool show) = 0;
 

@@ -21,12 +21,14 @@ std::string MakeTemporaryFolder() {
 
 }  // namespace
 
+std::string GetBuildFolder() { return fs::canonical("/proc/self/exe").parent_path().parent_path(); }
+
 TestFolder::TestFolder() : FolderWriter(MakeTemporaryFolder()) {}
 
 TestFolder::~TestFolder() { fs::remove_all(GetRoot()); }
 
 void TestFolder::AddSample() const {
-  const fs::path sample = fs::canonical("/proc/self/exe").parent_path().parent_path() / "sample";
+  const fs::path sample = GetBuildFolder() + "/sample";
   for (const auto& entry : fs::recursive_directory_iterator(sample)) {
     const fs::path copy = GetRoot() / entry.path().lexically_relative(sample);
     if (entry.is_directory()) {

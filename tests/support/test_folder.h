@@ -4,6 +4,9 @@
 
 namespace hextale {
 
+/// The folder into which this test program was built.
+std::string GetBuildFolder();
+
 /// An empty game folder that is deleted with this object.
 class TestFolder : public FolderWriter {
  public:

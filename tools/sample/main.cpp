@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/save/save_chunk_header.h"
 #include "sample/sample.h"
 
 namespace hextale {
@@ -13,11 +14,21 @@ void WriteProgramSettings(Sample& sample) {
       .Set("className", "hextale")
       .Set("mutexName", "HextaleSample");
   sample.Settings("game");
-  sample.MakeFolder("sav");
+}
+
+/// The system file to start from: it counts one block, its own, so all else keeps its default.
+void WriteFallbackSystemFile(Sample& sample) {
+  SaveChunkHeader header{.size = 64};
+  header.name.Set("FILE INFO      ");
+  ByteWriter file;
+  file.Write(header);
+  file.Write(std::array<int32_t, 8>{1});
+  sample.Write("sav\\sysfile.org", file.GetBytes());
 }
 
 void WriteSample(Sample& sample) {
   WriteProgramSettings(sample);
+  WriteFallbackSystemFile(sample);
   sample.WriteLists();
 }
 

@@ -17,6 +17,7 @@ std::unique_ptr<AudioOut> HeadlessPlatform::OpenAudio(AudioMixer& mixer) {
 
 bool HeadlessPlatform::Ask(std::string_view text, std::string_view title, BoxButtons buttons) {
   boxes.push_back(Utf8(title) + ": " + Utf8(text));
+  if (onBox) onBox(boxes.back());
   return buttons == BoxButtons::kOk || answersYes;
 }
 

@@ -30,6 +30,7 @@ class HeadlessPlatform : public Platform {
   bool hasOtherInstance = false;
   bool answersYes = true;
   std::vector<std::string> boxes;  ///< Each as "TITLE: TEXT", in UTF-8.
+  std::function<void(const std::string& box)> onBox;
   std::function<void(const std::string& utf8)> onDebugLine;
 
  private:

@@ -26,12 +26,14 @@ Surface HeadlessWindow::GetBackBuffer() {
   return {reinterpret_cast<uint8_t*>(backBuffer_.data()), setup_.screenSize.w * 4};
 }
 
-void HeadlessWindow::PresentRect(const Rect& rect, bool waitVSync) {
+void HeadlessWindow::Present(std::span<const Rect> rects, bool waitVSync) {
   vsyncWaits_ += waitVSync;
-  const Rect area = Intersect(rect, Rect::At({}, setup_.screenSize));
-  for (int y = area.y; y < area.Bottom(); ++y) {
-    const int start = y * setup_.screenSize.w + area.x;
-    std::copy_n(&backBuffer_[start], area.w, &presented_[start]);
+  for (const Rect& rect : rects) {
+    const Rect area = Intersect(rect, Rect::At({}, setup_.screenSize));
+    for (int y = area.y; y < area.Bottom(); ++y) {
+      const int start = y * setup_.screenSize.w + area.x;
+      std::copy_n(&backBuffer_[start], area.w, &presented_[start]);
+    }
   }
 }
 

@@ -25,7 +25,7 @@ class HeadlessWindow : public TrackingWindow {
   void Wake() override { wake_->Set(); }
   void PostClose() override { Inject({WindowEvent::kClose}); }
   Surface GetBackBuffer() override;
-  void PresentRect(const Rect& rect, bool waitVSync) override;
+  void Present(std::span<const Rect> rects, bool waitVSync) override;
   bool SetFullScreen(bool fullScreen) override;
   void ShowSystemCursor(bool) override {}
   bool HasFocus() const override { return true; }

@@ -1,0 +1,79 @@
+#include "core/engine/common_game.h"
+
+#include "core/engine/frame_timing.h"
+#include "core/engine/mode_state.h"
+#include "core/engine/window_state.h"
+#include "core/save/system_file.h"
+#include "media/graphics/display.h"
+#include "media/graphics/graphics_system.h"
+#include "media/graphics/picture.h"
+#include "media/graphics/screen.h"
+
+namespace hextale {
+namespace {
+
+std::unique_ptr<CPicture> MakeScreenPicture() {
+  return std::make_unique<CPicture>(kScreenSize, /*withMask=*/false);
+}
+
+}  // namespace
+
+CCommonGame::CCommonGame(Window& window, CSystemFile& systemFile, ModeFactory modeFactory)
+    : window_(window),
+      systemFile_(systemFile),
+      settings_(CSettingsView::Load("game")),
+      windowState_(std::make_unique<WindowState>()),
+      timing_(std::make_unique<FrameTiming>(settings_, IsFrameSkipOff())),
+      graphics_(std::make_unique<CGraphicsSystem>()),
+      display_(std::make_unique<CDisplay>(window, !settings_.GetFlag("noWaitVSync"))),
+      commonBackPicture_(MakeScreenPicture()),
+      commonPartsPicture_(MakeScreenPicture()),
+      capturePictures_{MakeScreenPicture(), MakeScreenPicture()},
+      modeFactory_(modeFactory),
+      modes_(std::make_unique<ModeState>()) {
+  ResetFrameTime();
+  ReadClassDisableFlags();
+  // PENDING(pictures): dwqPackLevel, system picture cache, backing store, thumbnail (miniCGReduce)
+
+  // PENDING(save): save-slot layout, saveHeaderName, extSaveData*, useExtClass, data version
+
+  // PENDING(extras): scene table (noSceneListFlag), scene-voice list, load meter
+
+  // PENDING(layers): the layers, the pictureBuffer* settings
+
+  // PENDING(script): variables, VMs, lists, CG lists, %sIsDefault, boss-coming settings
+
+  // PENDING(sound): device, players, lists, system sounds, directXVolume; the teardown's waits
+
+  // PENDING(text): font, user fonts, text printer, player names, santenUseFlag, dashUseFlag
+
+  // PENDING(widgets): game mouse, cursor, overlay and shared buttons, message window, designs
+
+  ResetToStart();
+  RequestFullRedraw();
+}
+
+CCommonGame::~CCommonGame() { DestroyModes(); }
+
+void CCommonGame::ResetToStart() {
+  SetConfig(kConfigAutoMode, 0);
+  SetSkipMode(false);
+  // PENDING(script): auto mode, config mask, skip run, system-script mode, forced speed, locks
+
+  // PENDING(widgets): the script's design numbers
+
+  // PENDING(sound): the channels' loop flags
+}
+
+void CCommonGame::StorePlayerState() {
+  // PENDING(script): copy the global variables into the system file
+
+  // PENDING(text): copy the player's names into the system file
+}
+
+void CCommonGame::SaveSystemFile() {
+  StorePlayerState();
+  systemFile_.Save(/*showMessage=*/false);
+}
+
+}  // namespace hextale

@@ -1,0 +1,262 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <span>
+#include <string_view>
+
+#include "base/geometry.h"
+#include "core/engine/config_type.h"
+#include "core/engine/mode_number.h"
+#include "input/input_context.h"
+#include "settings/settings_view.h"
+
+namespace hextale {
+
+class CCommonGame;
+class CDisplay;
+class CGraphicsSystem;
+class CModeBase;
+class CPicture;
+class CSystemFile;
+class NestedLevelHost;
+class SubModeTable;
+class Window;
+struct FrameTiming;
+struct ModeState;
+struct WindowEvent;
+struct WindowState;
+
+/// Makes one of the engine's screens; null for a number that has none.
+using ModeFactory = std::unique_ptr<CModeBase> (*)(int mode, CCommonGame& game);
+
+/// The engine's game object. It owns every service and every screen, runs the frames, and is what
+/// screens and scripts talk to. Each section below is defined in the source file that it names,
+/// and keeps its state in a struct of its own. A game derives from it and fills in the hooks.
+class CCommonGame {
+ public:
+  CCommonGame(Window& window, CSystemFile& systemFile, ModeFactory modeFactory);
+  virtual ~CCommonGame();
+
+  // ---- Construction and what the game owns (common_game.cpp) ----
+
+  const CSettingsView& GetSettings() const { return settings_; }
+  CSystemFile& GetSystemFile() { return systemFile_; }
+  Window& GetWindow() { return window_; }
+  CInputContext& GetInputContext() { return input_; }
+  CMouseState& GetMouseState() { return input_.mouse; }
+
+  /// Two screen-sized pictures that all screens share, one for backgrounds and one for parts.
+  CPicture& GetCommonBackPicture() { return *commonBackPicture_; }
+  CPicture& GetCommonPartsPicture() { return *commonPartsPicture_; }
+  /// The screen before (0) and after (1) a fade or a transition.
+  CPicture& GetCapturePicture(int which) { return *capturePictures_[which != 0]; }
+
+  /// Undoes all that a running story may have switched on.
+  void ResetToStart();
+
+  /// Brings the system file up to date with the game and writes it.
+  void SaveSystemFile();
+
+  // ---- The player's settings (game_config.cpp) ----
+
+  /// Takes a ConfigType. Unknown types read as 0 and ignore what is set.
+  int GetConfig(int type) const;
+  void SetConfig(int type, int value);
+
+  // ---- Modes, sub modes and nested levels (game_modes.cpp) ----
+
+  /// Has the factory make the mode, unless it exists or the settings disable it.
+  bool CreateMode(int mode);
+  /// Stores a mode that the game made itself, under the mode's own number.
+  void AddMode(std::unique_ptr<CModeBase> mode);
+  bool IsModeDisabled(int mode) const;
+  /// Null when there is none.
+  CModeBase* GetMode(int mode);
+  /// The mode as a class or an interface; null when it is absent or something else.
+  template <typename T>
+  T* GetModeAs(int mode) {
+    return dynamic_cast<T*>(GetMode(mode));
+  }
+
+  int GetCurrentMode() const;
+  int GetModeOfLevel(int level) const;
+  /// Makes the mode current without ending or entering any.
+  void SetCurrentMode(int mode);
+  /// The mode to which the game switches at the end of this frame.
+  int GetNextMode() const;
+  void SetNextMode(int mode);
+  int GetLastTextMode() const;
+  void RememberTextMode(int mode);
+  void InitMode(int mode);
+  void EndMode(int mode);
+  void SetReturnModeOf(int mode, int returnMode);
+
+  SubModeTable& GetSubModeTable();
+  /// Ends the sub modes that only `from` has, then initialises those that only `to` has.
+  void SwitchSubModes(int from, int to);
+
+  int GetNestingLevel() const;
+  /// Runs the mode modally and returns when it calls EndNestedLevel; false when nested too deep.
+  /// The caller's mode stays visible unless `printLower` is 0; only 1 also shows the levels below.
+  bool BeginNestedLevel(int mode, int printLower = 1);
+  /// Does not return, so clean up first. Outside a nested level it does nothing.
+  void EndNestedLevel();
+  void SetNestedLevelHost(NestedLevelHost* host) { levelHost_ = host; }
+
+  // ---- The frame (game_frame.cpp) ----
+
+  /// One frame: input, steps, drawing, presenting, the script, and a mode switch.
+  void RunFrame(int elapsedMs);
+
+  // ---- Pace and lag, in milliseconds (game_timing.cpp) ----
+
+  int GetFrameTime() const;
+  int GetInitialFrameTime() const;
+  void SetFrameTime(int ms);
+  void ResetFrameTime();
+  /// From the start of the last frame to the start of this one.
+  int GetElapsedTime() const;
+  int GetFrameLag() const;
+  void ResetFrameLag();
+  bool IsFrameSkipOff() const;
+  /// Grants up to `request` frames to step now, or as many as allowed for 0. A negative request
+  /// forgets the lag and gives -1.
+  int TakeSkipFrames(int request);
+  int LimitSkipFrames(int request) const;
+
+  // ---- Window, keys and closing (game_window.cpp) ----
+
+  /// Called on the main thread, between two frames.
+  void WindowProc(const WindowEvent& event);
+  /// Whether the key was pressed for this frame. Codes 26 to 31 also stand for page down, page up,
+  /// left, right, up and down.
+  bool IsKeyTriggered(int code) const;
+  void ClearKeyStates() { input_.keys.Clear(); }
+  bool IsSkipMode() const { return skipMode_; }
+  void SetSkipMode(bool on) { skipMode_ = on; }
+  void ToggleFullScreen();
+  void SwitchToFullScreen() { SwitchDisplay(true); }
+  void SwitchToWindow() { SwitchDisplay(false); }
+  void PostClose();
+  /// After this there are no more frames.
+  void PrepareQuit();
+  bool IsQuitting() const { return quitting_; }
+
+  // ---- Entering the system screens (game_system_screens.cpp) ----
+
+  /// The system screen that a shortcut asks for in this frame, prepared to return to `mode`; or -1.
+  int CheckShortcutKeys(int mode);
+  /// Prepares all system screens to return to `mode` (0: the last text mode); gives back `result`.
+  int EnterSystemScreen(int result, int mode);
+
+  // ---- Pictures and layers ----
+
+  // ---- Text ----
+
+  // ---- Scripts and variables ----
+
+  // ---- Story ----
+
+  // ---- Message window, cursors and overlay buttons ----
+
+  // ---- Sound and movies ----
+
+  // ---- Saving and loading ----
+
+  // ---- Hooks for the game's own class ----
+
+  virtual void OnModeInit(int /*mode*/) {}
+  virtual void OnModeExit(int /*exitCode*/) {}
+
+ protected:
+  enum class Arrow { kUp, kDown, kLeft, kRight };
+  virtual void OnArrowKey(Arrow) {}
+
+  // In the order in which a frame calls them.
+  virtual void OnFrameBegin(int /*elapsedMs*/) {}
+  virtual void BeforeModeCalc() {}
+  virtual void AfterModeCalc() {}
+  virtual void BeforeSubModeCalc() {}
+  virtual void AfterSubModeCalc() {}
+  virtual void BeforeModePrint() {}
+  virtual void AfterModePrint() {}
+  virtual void BeforeSubModePrint() {}
+  virtual void AfterSubModePrint() {}
+  virtual void BeforePresent() {}
+  virtual void BeforeFlip() {}
+  virtual void AfterFlip() {}
+  virtual void BeforeModeSwitch() {}
+  virtual void AfterModeSwitch() {}
+  virtual void OnFrameEnd() {}
+
+  /// A derived class whose screens borrow from it calls this first in its destructor.
+  void DestroyModes();
+
+ private:
+  // common_game.cpp
+  void StorePlayerState();
+
+  // game_modes.cpp
+  void ReadClassDisableFlags();
+  void SwitchMode();
+  void EndSubModes(int from, int to);
+  void StartSubModes(int from, int to);
+  void CalcSubModes();
+  void PrintSubModes();
+  void PrintLowerLevels();
+
+  // game_frame.cpp
+  void BeginFrame(int elapsedMs);
+  void CalcFrame(CModeBase* mode);
+  void PrintFrame(CModeBase* mode);
+  void PresentFrame();
+  void EndFrame();
+
+  // game_timing.cpp
+  void UpdateFrameLag(int elapsedMs);
+
+  // game_window.cpp
+  void PollMouse();
+  void OnKeyDown(const WindowEvent& event);
+  void OnCommandKey(int key);
+  void OnClose();
+  void SwitchDisplay(bool fullScreen);
+
+  // game_system_screens.cpp
+  void PrepareSystemScreens(int mode);
+
+  // Members are built in this order and destroyed in reverse, so each may borrow those above it.
+  Window& window_;
+  CSystemFile& systemFile_;
+  const CSettingsView settings_;
+  CInputContext input_;
+  std::unique_ptr<WindowState> windowState_;
+  std::unique_ptr<FrameTiming> timing_;
+  bool skipMode_ = false;
+  bool quitting_ = false;
+
+  // Pictures and layers
+  std::unique_ptr<CGraphicsSystem> graphics_;
+  std::unique_ptr<CDisplay> display_;
+  std::unique_ptr<CPicture> commonBackPicture_;
+  std::unique_ptr<CPicture> commonPartsPicture_;
+  std::array<std::unique_ptr<CPicture>, 2> capturePictures_;
+
+  // Scripts and story
+
+  // Sound and movies
+
+  // Text
+
+  // Widgets
+
+  // Saving
+
+  // Modes
+  ModeFactory modeFactory_;
+  NestedLevelHost* levelHost_ = nullptr;
+  std::unique_ptr<ModeState> modes_;
+};
+
+}  // namespace hextale

@@ -1,0 +1,25 @@
+#pragma once
+
+namespace hextale {
+
+/// The player's settings that GetConfig and SetConfig reach.
+enum ConfigType : int {
+  kConfigSkipUnread = 2,
+  kConfigFullScreen = 4,
+  kConfigAutoMode = 6,
+  kConfigBgmVolume = 100,
+  kConfigSoundVolume = 101,
+  kConfigVoiceVolume = 102,
+  kConfigMovieVolume = 103,
+  kConfigSoundVoiceVolume = 104,
+  kConfigMessageSpeed = 105,
+  kConfigBgmOn = 200,
+  kConfigSoundOn = 201,
+  kConfigVoiceOn = 202,
+  kConfigMovieSoundOn = 203,
+  kConfigSoundVoiceOn = 204,
+  kConfigFirstExtraOption = 300,
+  kConfigFirstExtraCheck = 400,
+};
+
+}  // namespace hextale

@@ -1,0 +1,65 @@
+#include "base/arithmetic.h"
+#include "core/engine/common_game.h"
+#include "core/save/system_file.h"
+
+namespace hextale {
+namespace {
+
+/// Where the value is kept; null for an unknown type.
+int32_t* FindConfigWord(SystemData& data, int type) {
+  static constexpr std::pair<ConfigType, int32_t SystemData::*> kWords[] = {
+      {kConfigSkipUnread, &SystemData::skipUnread},
+      {kConfigFullScreen, &SystemData::fullScreen},
+      {kConfigAutoMode, &SystemData::autoMode},
+      {kConfigBgmVolume, &SystemData::bgmVolume},
+      {kConfigSoundVolume, &SystemData::soundVolume},
+      {kConfigVoiceVolume, &SystemData::voiceVolume},
+      {kConfigMovieVolume, &SystemData::movieVolume},
+      {kConfigSoundVoiceVolume, &SystemData::soundVoiceVolume},
+      {kConfigMessageSpeed, &SystemData::messageSpeed},
+      {kConfigBgmOn, &SystemData::bgmOn},
+      {kConfigSoundOn, &SystemData::soundOn},
+      {kConfigVoiceOn, &SystemData::voiceOn},
+      {kConfigMovieSoundOn, &SystemData::movieSoundOn},
+      {kConfigSoundVoiceOn, &SystemData::soundVoiceOn},
+  };
+  for (const auto& [known, word] : kWords) {
+    if (known == type) return &(data.*word);
+  }
+  const int option = type - kConfigFirstExtraOption;
+  if (InRange(option, data.extraOptions.size())) return &data.extraOptions[option];
+  const int check = type - kConfigFirstExtraCheck;
+  if (InRange(check, data.extraChecks.size())) return &data.extraChecks[check];
+  return nullptr;
+}
+
+/// A game may do without the movie and sound-voice options; those sounds then follow another one.
+int TypeInUse(const CSettingsView& settings, int type) {
+  const bool isVolume = type < kConfigBgmOn;
+  if (type == kConfigMovieVolume || type == kConfigMovieSoundOn) {
+    const int other = settings.GetInt("movieVolumeNotUse") - 1;  // Music, effects or voices.
+    if (InRange(other, 3)) return (isVolume ? kConfigBgmVolume : kConfigBgmOn) + other;
+  }
+  if (type == kConfigSoundVoiceVolume || type == kConfigSoundVoiceOn) {
+    if (settings.GetFlag("soundVoiceVolumeNotUse", true)) {
+      return isVolume ? kConfigVoiceVolume : kConfigVoiceOn;
+    }
+  }
+  return type;
+}
+
+}  // namespace
+
+int CCommonGame::GetConfig(int type) const {
+  const int32_t* word = FindConfigWord(systemFile_.GetData(), TypeInUse(settings_, type));
+  return word ? *word : 0;
+}
+
+void CCommonGame::SetConfig(int type, int value) {
+  int32_t* word = FindConfigWord(systemFile_.GetData(), type);
+  if (!word || TypeInUse(settings_, type) != type) return;
+  *word = value;
+  // PENDING(sound): kConfigBgmVolume sets the player's volume; kConfigBgmOn replays or stops
+}
+
+}  // namespace hextale

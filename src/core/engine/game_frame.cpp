@@ -1,0 +1,91 @@
+#include <utility>
+
+#include "core/engine/common_game.h"
+#include "core/engine/frame_timing.h"
+#include "core/engine/mode_base.h"
+#include "core/engine/window_state.h"
+#include "media/graphics/display.h"
+#include "media/graphics/screen.h"
+
+namespace hextale {
+
+void CCommonGame::RunFrame(int elapsedMs) {
+  if (quitting_) return;
+  BeginFrame(elapsedMs);
+  // The mode that takes the step also draws, even if the step makes another one current.
+  CModeBase* mode = GetMode(GetCurrentMode());
+  CalcFrame(mode);
+  PrintFrame(mode);
+  PresentFrame();
+  // PENDING(save): restore the snapshot when that was requested
+
+  // PENDING(script): RunScriptFrame
+  EndFrame();
+}
+
+void CCommonGame::BeginFrame(int elapsedMs) {
+  timing_->counter.AddTime(elapsedMs);
+  // PENDING(extras): the load meter's start time
+  OnFrameBegin(elapsedMs);
+  // PENDING(widgets): clear the option and scene button requests
+  UpdateFrameLag(elapsedMs);
+  PollMouse();
+  // PENDING(layers): give the layers the mouse position
+  BeginUpdateFrame();
+  if (std::exchange(windowState_->needsRepaint, false)) AddUpdateRect(kScreenRect);
+}
+
+void CCommonGame::CalcFrame(CModeBase* mode) {
+  SetNextMode(kNoMode);
+  BeforeModeCalc();
+  if (mode) SetNextMode(mode->GeneralCalc());
+  AfterModeCalc();
+  BeforeSubModeCalc();
+  CalcSubModes();
+  AfterSubModeCalc();
+  input_.mouse.Poll(window_);
+  ClearKeyStates();
+}
+
+void CCommonGame::PrintFrame(CModeBase* mode) {
+  // PENDING(widgets): erase the overlays, or discard them (floatingLayerFlashFlag, full redraw)
+
+  // PENDING(layers): the layers' BeginFrame
+  BeforeModePrint();
+  PrintLowerLevels();
+  if (mode) mode->GeneralPrint();
+  AfterModePrint();
+  BeforeSubModePrint();
+  PrintSubModes();
+  AfterSubModePrint();
+  // PENDING(widgets): scene button, option button, message cursor, game mouse
+  if (mode) mode->FinishFrame();
+  // PENDING(story): the boss-coming screen
+
+  // PENDING(extras): print the load meter
+}
+
+void CCommonGame::PresentFrame() {
+  // PENDING(movie): the movie screen's frames
+  BeforePresent();
+  display_->UpdateBackBuffer();
+  BeforeFlip();
+  display_->PresentBackBuffer();
+  AfterFlip();
+}
+
+void CCommonGame::EndFrame() {
+  if (const int next = GetNextMode(); next > 0) {
+    BeforeModeSwitch();
+    SwitchMode();
+    AfterModeSwitch();
+    // Messages follow one another without a break, and keep their lag.
+    if (next != kModePrintMessage) timing_->counter.Reset();
+  }
+  if (windowState_->wheelBlockFrames > 0) --windowState_->wheelBlockFrames;
+  OnFrameEnd();
+  // PENDING(extras): the load meter's end time
+  timing_->counter.ResetIfUnused();
+}
+
+}  // namespace hextale

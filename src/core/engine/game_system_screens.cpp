@@ -1,0 +1,55 @@
+#include "core/engine/common_game.h"
+#include "core/engine/mode_base.h"
+#include "media/graphics/screen.h"
+
+namespace hextale {
+
+int CCommonGame::CheckShortcutKeys(int mode) {
+  const bool inReplay = false;  // PENDING(story): IsSceneReplay
+  const bool wantsMenu =
+      IsKeyTriggered('M') || IsKeyTriggered('O') || input_.mouse.IsClicked(kMiddleButton);
+  const struct {
+    bool wanted;
+    int screen;
+    const char* soundKey;
+  } shortcuts[] = {
+      {IsKeyTriggered('L') && !inReplay, kModeLoad, "shortCutLoadSound"},
+      {IsKeyTriggered('S') && !inReplay, kModeSave, "shortCutSaveSound"},
+      {IsKeyTriggered('C'), kModeConfig, "shortCutConfigSound"},
+      {wantsMenu, kModeSystemMenu, "shortCutSystemMenuSound"},
+  };
+  for (const auto& [wanted, screen, soundKey] : shortcuts) {
+    if (!wanted || !GetMode(screen)) continue;
+    // PENDING(save): StoreSaveSnapshot
+
+    // PENDING(sound): play sound settings_.GetInt(soundKey, shortCutSystemMenuSound or 1) - 1
+    if (screen == kModeSystemMenu) {
+      PrepareSystemScreens(mode);
+      return screen;
+    }
+    // PENDING(save): for kModeSave, SetSavedTextMode(mode) and MakeMiniCg
+    SetReturnModeOf(screen, mode);
+    if (CModeBase* object = GetMode(mode)) object->CreateExitScreen();
+    return screen;
+  }
+  return kNoMode;
+}
+
+int CCommonGame::EnterSystemScreen(int result, int mode) {
+  if (mode == 0) mode = GetLastTextMode();
+  // PENDING(save): StoreSaveSnapshot
+  PrepareSystemScreens(mode);
+  if (CModeBase* object = GetMode(mode)) object->CreateExitScreen();
+  // PENDING(config): kModePrintMessage during a scene replay puts the system menu in scene mode
+  RequestFullRedraw();
+  return result;
+}
+
+void CCommonGame::PrepareSystemScreens(int mode) {
+  // PENDING(save): SetSavedTextMode(mode), MakeMiniCg
+  for (const int screen : {kModeSave, kModeLoad, kModeConfig, kModeSystemMenu}) {
+    SetReturnModeOf(screen, mode);
+  }
+}
+
+}  // namespace hextale

@@ -1,0 +1,173 @@
+#include <utility>
+
+#include "base/arithmetic.h"
+#include "core/engine/common_game.h"
+#include "core/engine/window_state.h"
+#include "core/save/system_file.h"
+#include "media/graphics/screen.h"
+#include "platform/platform.h"
+#include "platform/window.h"
+
+namespace hextale {
+namespace {
+
+/// The key that another one stands in for.
+int MainKeyOf(int key) {
+  switch (key) {
+    case kKeyInsert:
+      return kKeyPageUp;
+    case kKeyDelete:
+      return kKeyPageDown;
+    case kKeyPad4:
+      return kKeyLeft;
+    case kKeyPad6:
+      return kKeyRight;
+    case kKeyPad8:
+      return kKeyUp;
+    case kKeyPad2:
+      return kKeyDown;
+    default:
+      return key;
+  }
+}
+
+}  // namespace
+
+void CCommonGame::WindowProc(const WindowEvent& event) {
+  const auto button = static_cast<MouseButton>(event.code);
+  switch (event.type) {
+    case WindowEvent::kClose:
+      OnClose();
+      break;
+    case WindowEvent::kMoved:
+      if (!GetConfig(kConfigFullScreen)) systemFile_.GetData().windowPosition = event.position;
+      RequestFullRedraw();
+      break;
+    case WindowEvent::kMaximized:
+      SwitchToFullScreen();
+      break;
+    case WindowEvent::kExposed:
+      windowState_->needsRepaint = true;
+      break;
+    case WindowEvent::kKeyDown:
+      OnKeyDown(event);
+      break;
+    case WindowEvent::kKeyUp:
+      if (event.code == kKeyShift || event.code == kKeyCtrl) input_.keys.SetKey(event.code, false);
+      if (event.code == kKeyCtrl) SetSkipMode(false);
+      break;
+    case WindowEvent::kMouseMove:
+      input_.mouse.SetPosition(event.position);
+      break;
+    case WindowEvent::kButtonDown:
+      input_.mouse.SetButton(button, true);
+      windowState_->pendingPresses[button] = true;
+      break;
+    case WindowEvent::kButtonUp:
+      input_.mouse.SetButton(button, false);
+      break;
+    case WindowEvent::kWheel:
+      if (windowState_->wheelBlockFrames == 0) windowState_->pendingWheel = event.code < 0 ? -1 : 1;
+      break;
+  }
+}
+
+void CCommonGame::OnKeyDown(const WindowEvent& event) {
+  if (event.alt) {
+    if (event.code == kKeyEnter && !event.repeat) ToggleFullScreen();
+    return;
+  }
+  const int key = MainKeyOf(event.code);
+  input_.keys.SetKey(event.code, true);
+  input_.keys.SetKey(key, true);
+  switch (key) {
+    case kKeyLeft:
+      OnArrowKey(Arrow::kLeft);
+      break;
+    case kKeyRight:
+      OnArrowKey(Arrow::kRight);
+      break;
+    case kKeyUp:
+      OnArrowKey(Arrow::kUp);
+      windowState_->pendingWheel = 1;
+      break;
+    case kKeyDown:
+      OnArrowKey(Arrow::kDown);
+      windowState_->pendingWheel = -1;
+      break;
+    default:
+      if (!event.repeat) OnCommandKey(key);
+  }
+}
+
+void CCommonGame::OnCommandKey(int key) {
+  const bool mayClose = GetModeOfLevel(0) != kModeNameInput;
+  switch (key) {
+    case kKeyShift:
+      SetSkipMode(!IsSkipMode());
+      break;
+    case kKeyCtrl:
+      SetSkipMode(true);
+      break;
+    case kKeyEscape:
+      if (mayClose && !settings_.GetFlag("escKeyExitOffFlag", true)) PostClose();
+      break;
+    case kKeyF9:
+      if (mayClose && !settings_.GetFlag("f9KeyExitOffFlag")) PostClose();
+      break;
+    case kKeyF12:
+      ToggleFullScreen();
+      break;
+      // PENDING(story): kKeyPadMinus toggles the boss-coming screen
+
+      // PENDING(script): kKeyF4 (F4OK) and kKeyF5 (F5Ok) start skip runs
+  }
+}
+
+void CCommonGame::PollMouse() {
+  input_.mouse.SetPosition(window_.GetMousePosition());
+  for (const MouseButton button : {kLeftButton, kRightButton, kMiddleButton}) {
+    if (std::exchange(windowState_->pendingPresses[button], false)) {
+      input_.mouse.SetButton(button, true);
+    }
+  }
+  input_.mouse.SetWheel(std::exchange(windowState_->pendingWheel, 0));
+}
+
+bool CCommonGame::IsKeyTriggered(int code) const {
+  constexpr int kFirstNavigationCode = 26;
+  constexpr Key kNavigation[] = {kKeyPageDown, kKeyPageUp, kKeyLeft, kKeyRight, kKeyUp, kKeyDown};
+  const int index = code - kFirstNavigationCode;
+  return input_.keys.CheckKey(code, true) ||
+         (InRange(index, std::size(kNavigation)) && input_.keys.CheckKey(kNavigation[index], true));
+}
+
+void CCommonGame::ToggleFullScreen() { SwitchDisplay(!GetConfig(kConfigFullScreen)); }
+
+void CCommonGame::SwitchDisplay(bool fullScreen) {
+  if (fullScreen == (GetConfig(kConfigFullScreen) != 0)) return;
+  // PENDING(movie): suspend and resume a running movie around the switch
+  SetConfig(kConfigFullScreen, fullScreen);
+  if (!window_.SetFullScreen(fullScreen) && fullScreen) ShowBox("DISP_CHANGE_FAILED", "er");
+  // PENDING(config): when the config screen is current, RefreshScreenButtons
+  RequestFullRedraw();
+  windowState_->wheelBlockFrames = 2;
+}
+
+void CCommonGame::PostClose() { window_.PostClose(); }
+
+void CCommonGame::OnClose() {
+  if (GetNestingLevel() > 0 && settings_.GetFlag("modalCannotCloseFlag", true)) return;
+  // These give the sound of the click that closes, and then the music's fade, time to be heard.
+  GetClock().Sleep(100);
+  // PENDING(sound): StopBgm
+  GetClock().Sleep(200);
+  PrepareQuit();
+}
+
+void CCommonGame::PrepareQuit() {
+  StorePlayerState();
+  quitting_ = true;
+}
+
+}  // namespace hextale

@@ -1,0 +1,225 @@
+#include "core/engine/mode_base.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "base/arithmetic.h"
+#include "core/engine/common_game.h"
+#include "media/graphics/picture.h"
+#include "media/graphics/screen.h"
+#include "platform/platform.h"
+
+namespace hextale {
+namespace {
+
+constexpr int kBefore = 0;
+constexpr int kAfter = 1;
+
+void FillPicture(CPicture& picture, Rgb color) {
+  std::fill_n(picture.GetPixels(), kScreenPixels, ToPixel(color));
+}
+
+}  // namespace
+
+CModeBase::CModeBase(CCommonGame& game, int modeNumber)
+    : game_(game),
+      input_(game.GetInputContext()),
+      mouse_(game.GetMouseState()),
+      commonBack_(game.GetCommonBackPicture()),
+      commonParts_(game.GetCommonPartsPicture()),
+      modeNumber_(modeNumber) {}
+
+CModeBase::~CModeBase() = default;
+
+int CModeBase::GetSettingMode(std::string_view key, int fallback) const {
+  const int mode = ModeNameToNumber(settings_.GetString(key));
+  return mode > 0 && mode < kModeCount ? mode : fallback;
+}
+
+void CModeBase::ReadVoiceSettings() {
+  if (!settings_.GetFlag("enterExitVoiceFlag")) return;
+  enterVoice_ = {settings_.GetString("enterVoiceFileName"),
+                 settings_.GetInt("enterVoiceWaitTime", 20)};
+}
+
+CModeBase::DialogVoices CModeBase::ReadDialogVoiceSettings() const {
+  if (!settings_.GetFlag("dialogVoiceFlag")) return {};
+  return {settings_.GetString("dialogVoiceFileName"), settings_.GetString("dialogYesVoiceFileName"),
+          settings_.GetString("dialogNoVoiceFileName"),
+          settings_.GetInt("dialogVoiceWaitTime", 10)};
+}
+
+void CModeBase::ReadBgmSettings() {
+  const int defaultFadeIn = game_.GetSettings().GetInt("defaultMusicFadeInTime");
+  bgm_ = {.number = settings_.GetInt("bgmNumber", -1),
+          .restart = settings_.GetFlag("bgmRestartFlag"),
+          .volume = settings_.GetInt("bgmVolume"),
+          .loop = settings_.GetInt("bgmLoop"),
+          .fadeInTime = settings_.GetInt("bgmFadeInTime", defaultFadeIn)};
+}
+
+void CModeBase::ReadBackScriptSettings() {
+  if (!settings_.GetFlag("backScriptFlag")) return;
+  backScript_ = {settings_.GetString("backScriptName"),
+                 settings_.GetFlag("backScriptLoopFlag", true)};
+}
+
+void CModeBase::GeneralInit() {
+  finished_ = false;
+  mouse_.Reset(/*full=*/false);
+  enterVoice_.countdown = enterVoice_.waitFrames;
+  game_.OnModeInit(modeNumber_);
+  enterCountdown_ = exitCountdown_ = 0;
+  drawState_ = DrawState::kNormal;
+  exitScreenMade_ = false;
+  BeforeInit();
+  backScriptEnded_ = false;
+  // PENDING(script): SetBackScriptActive(HasBackScript()), LoadBackScript(backScript_->name)
+  Init();
+  AfterInit();
+  if (fades_.enter.type != ModeFade::kNone) {
+    enterCountdown_ = fades_.enter.frames;
+    CreateEnterScreen();
+  }
+  StartModeBgm();
+}
+
+int CModeBase::GeneralCalc() {
+  drawState_ = DrawState::kNormal;
+  if (enterVoice_.countdown > 0 && --enterVoice_.countdown == 0 && !enterVoice_.name.empty()) {
+    // PENDING(sound): PlaySystemVoice(enterVoice_.name, 1)
+  }
+  if (enterCountdown_ > 0) {
+    drawState_ = DrawState::kEnterFade;
+    CountFadeDown(enterCountdown_);
+    return kNoMode;
+  }
+  if (exitCountdown_ > 0) return CalcExitFade();
+  // PENDING(extras): leadsToMiniGames_ and CheckMiniGameArea: set the return mode, ExitMode(40)
+
+  BeforeCalc();
+  // PENDING(script): StepBackScript(backScript_->loop) while active; sets backScriptEnded_
+  const int next = Calc();
+  AfterCalc();
+  return next;
+}
+
+void CModeBase::GeneralPrint() {
+  if (mustAllPrint_ || drawState_ != DrawState::kNormal) RequestFullRedraw();
+  if (drawState_ == DrawState::kEnterFade) return PrintEnterFade();
+  if (drawState_ == DrawState::kExitFade) return PrintExitFade();
+  BeforePrint();
+  Print();
+  AfterPrint();
+}
+
+void CModeBase::CalcAsSubMode(bool duringFade) {
+  if (duringFade || (enterCountdown_ <= 0 && exitCountdown_ <= 0)) Calc();
+}
+
+void CModeBase::PrintAsSubMode(bool duringFade) {
+  if (duringFade || drawState_ == DrawState::kNormal) Print();
+}
+
+void CModeBase::FinishFrame() {
+  if (std::exchange(finished_, false)) OnFinished();
+}
+
+int CModeBase::ExitMode(int mode) {
+  RequestFullRedraw();
+  game_.OnModeExit(mode);
+  exitCode_ = mode;
+  const ModeFade& fade = fades_.GetExit(mode);
+  if (fade.capturesScreen) CreateExitScreen();
+  if (fade.type != ModeFade::kNone && fade.frames > 0) {
+    exitCountdown_ = fade.frames;
+    return kNoMode;
+  }
+  SetFinished();
+  if (fade.capturesScreen) exitScreenMade_ = true;
+  // PENDING(script): SetBackScriptActive(false)
+  return mode;
+}
+
+void CModeBase::StartModeBgm() {
+  // PENDING(sound): with bgm_.restart StopBgm; PlayBgm(bgm_.number - 1, ...) unless it plays
+}
+
+void CModeBase::LoadBackgroundPicture(std::string_view name) {
+  if (!HasBackScript()) commonBack_.Load(fmt::format("sys\\{}", name));
+}
+
+void CModeBase::PrintBackground() {
+  if (HasBackScript()) {
+    RequestFullRedraw();
+    // PENDING(script): PrintBackScript
+  } else if (IsFullRedraw()) {
+    commonBack_.PutWhole({}, /*transparent=*/false);
+  }
+}
+
+void CModeBase::PrintForCapture() {
+  RequestFullRedraw();
+  Print();
+}
+
+// A transition starts from what the last screen left behind, a cross-fade from its own colour.
+void CModeBase::CreateEnterScreen() {
+  PrintForCapture();
+  DebugLine("enterscreen::getscreen");
+  game_.GetCapturePicture(kAfter).CaptureScreen();
+  if (fades_.enter.type == ModeFade::kCrossFade) {
+    FillPicture(game_.GetCapturePicture(kBefore), fades_.enter.color);
+  }
+}
+
+void CModeBase::CreateExitScreen() {
+  // PENDING(widgets): EraseOverlays
+  BeforeExitScreen();
+  DebugLine("exitscreen::getscreen");
+  game_.GetCapturePicture(kBefore).CaptureScreen();
+  const ModeFade& fade = fades_.GetExit(exitCode_);
+  if (fade.type != ModeFade::kNone) FillPicture(game_.GetCapturePicture(kAfter), fade.color);
+}
+
+void CModeBase::CountFadeDown(int& countdown) {
+  countdown = mouse_.IsAnyClicked() ? 0 : countdown - 1;
+}
+
+int CModeBase::CalcExitFade() {
+  drawState_ = DrawState::kExitFade;
+  CountFadeDown(exitCountdown_);
+  if (exitCountdown_ > 0) return kNoMode;
+  if (fades_.GetExit(exitCode_).fillsScreen) {
+    FillPicture(game_.GetCapturePicture(kBefore), fades_.exit.color);
+  }
+  SetFinished();
+  return exitCode_;
+}
+
+void CModeBase::PrintEnterFade() {
+  const int length = fades_.enter.frames;
+  const int step = length - enterCountdown_;
+  PrintFade(fades_.enter.type, MulDiv(step, 100, length), step, length);
+}
+
+// The last frame of an exit must show its end, so the fade is one step shorter.
+void CModeBase::PrintExitFade() {
+  const ModeFade& fade = fades_.GetExit(exitCode_);
+  const int length = std::max(fade.frames - 1, 1);
+  const int step = fade.frames - exitCountdown_;
+  PrintFade(fade.type, MulDiv(step - 1, 100, length), std::min(step, length), length);
+}
+
+void CModeBase::PrintFade(int type, int percent, [[maybe_unused]] int step,
+                          [[maybe_unused]] int length) {
+  if (type == ModeFade::kCrossFade) {
+    game_.GetCapturePicture(kBefore).PutScreenCrossFade(game_.GetCapturePicture(kAfter), percent);
+  } else if (type > 0) {
+    // PENDING(layers): PrintTransition(step, length, type - 1); drop the maybe_unused above
+  }
+}
+
+}  // namespace hextale

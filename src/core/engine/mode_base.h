@@ -1,0 +1,149 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/engine/mode_fades.h"
+#include "core/engine/mode_number.h"
+#include "input/input_context.h"
+#include "settings/settings_view.h"
+
+namespace hextale {
+
+class CCommonGame;
+class CPicture;
+
+/// The base of every screen. A screen implements Init, Calc and Print; its constructor loads its
+/// settings and opts into fades, music, voices, a back script and buttons by reading their keys.
+class CModeBase {
+ public:
+  CModeBase(CCommonGame& game, int modeNumber);
+  virtual ~CModeBase();
+  CModeBase(const CModeBase&) = delete;
+  CModeBase& operator=(const CModeBase&) = delete;
+
+  int GetModeNumber() const { return modeNumber_; }
+
+  /// Called on entering the screen.
+  virtual void Init() = 0;
+  /// One step; gives the next mode, usually by way of ExitMode, or kNoMode to stay.
+  virtual int Calc() = 0;
+  virtual void Print() = 0;
+  /// Called on leaving the screen.
+  virtual void End() {}
+
+  /// The mode to which this screen goes back.
+  virtual void SetReturnMode(int mode) { returnMode_ = mode; }
+  /// The arguments of the script command that opens this screen.
+  virtual void SetArguments(std::span<const int32_t>) {}
+  virtual void ResetAfterLoad() {}
+  /// Keeps the picture that is on the screen, without overlays, for the fades that follow.
+  virtual void CreateExitScreen();
+
+  // What the game calls: the screen's own operations with all that is common around them.
+  void GeneralInit();
+  int GeneralCalc();
+  void GeneralPrint();
+  void CalcAsSubMode(bool duringFade);
+  void PrintAsSubMode(bool duringFade);
+  void FinishFrame();
+
+ protected:
+  /// The voices of a screen's yes-or-no dialog; empty names play nothing.
+  struct DialogVoices {
+    std::string question, yes, no;
+    int waitFrames = 10;
+  };
+
+  /// Reads `init\NAME.xtx`.
+  void LoadSettings(std::string_view name) { settings_ = CSettingsView::Load(name); }
+  /// The mode that a setting names.
+  int GetSettingMode(std::string_view key, int fallback) const;
+  void ReadFadeSettings() { fades_ = ModeFades::Read(settings_); }
+  void ReadVoiceSettings();
+  DialogVoices ReadDialogVoiceSettings() const;
+  void ReadBgmSettings();
+  void ReadBackScriptSettings();
+  void ReadMustAllPrintFlag() { mustAllPrint_ = settings_.GetFlag("mustAllPrintFlag"); }
+  void ReadMiniGameFlag() { leadsToMiniGames_ = settings_.GetFlag("miniGameFlag"); }
+
+  /// Leaves for `mode`: Calc returns what this gives, which is kNoMode while an exit fade runs.
+  virtual int ExitMode(int mode);
+  void SetFinished() { finished_ = true; }
+
+  bool HasBackScript() const { return backScript_.has_value(); }
+  /// Loads `sys\NAME` as the shared background picture, unless a back script draws instead.
+  void LoadBackgroundPicture(std::string_view name);
+  void PrintBackground();
+
+  virtual void BeforeInit() {}
+  virtual void AfterInit() {}
+  virtual void BeforeCalc() {}
+  virtual void AfterCalc() {}
+  virtual void BeforePrint() {}
+  virtual void AfterPrint() {}
+  virtual void BeforeExitScreen() {}
+  /// Called at the end of the frame in which the screen is left, after it has drawn.
+  virtual void OnFinished() {}
+  virtual void StartModeBgm();
+  /// Draws the picture into which the enter fade leads.
+  virtual void PrintForCapture();
+
+  // PENDING(widgets): back button, page arrows, their group, HandleButtonCode, PlayButtonSound
+
+  CCommonGame& game_;
+  CInputContext& input_;
+  CMouseState& mouse_;
+  CPicture& commonBack_;
+  CPicture& commonParts_;
+  CSettingsView settings_;
+  ModeFades fades_;
+  int returnMode_ = kNoMode;
+  bool exitScreenMade_ = false;
+  bool backScriptEnded_ = false;
+
+ private:
+  enum class DrawState { kNormal, kEnterFade, kExitFade };
+
+  struct Bgm {
+    int number = 0;  ///< From 1.
+    bool restart = false;
+    int volume = 0;
+    int loop = 0;
+    int fadeInTime = 0;
+  };
+
+  struct BackScript {
+    std::string name;
+    bool loop = true;
+  };
+
+  struct EnterVoice {
+    std::string name;
+    int waitFrames = 0;
+    int countdown = 0;
+  };
+
+  void CreateEnterScreen();
+  void CountFadeDown(int& countdown);
+  int CalcExitFade();
+  void PrintEnterFade();
+  void PrintExitFade();
+  void PrintFade(int type, int percent, int step, int length);
+
+  const int modeNumber_;
+  Bgm bgm_;
+  std::optional<BackScript> backScript_;
+  EnterVoice enterVoice_;
+  bool mustAllPrint_ = false;
+  bool leadsToMiniGames_ = false;
+  DrawState drawState_ = DrawState::kNormal;
+  int enterCountdown_ = 0;
+  int exitCountdown_ = 0;
+  int exitCode_ = kNoMode;
+  bool finished_ = false;
+};
+
+}  // namespace hextale

@@ -1,0 +1,89 @@
+// Each steps file of this folder is a test that plays a fresh sample from a cold start.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "base/bytes.h"
+#include "drive/player.h"
+#include "drive/steps.h"
+#include "media/graphics/screen.h"
+#include "platform/headless/headless_platform.h"
+#include "support/test_folder.h"
+
+namespace hextale {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A steps file with this line is also played with a full redraw forced in every frame, and must
+/// present the very same pictures.
+constexpr std::string_view kRedrawCheck = "# check: partial redraw";
+
+/// The build links the folder to beside the sample.
+fs::path GetReplayFolder() { return GetBuildFolder() + "/replays"; }
+
+std::vector<std::string> ListReplays() {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(GetReplayFolder())) {
+    if (entry.path().extension() == ".steps") names.push_back(entry.path().stem());
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+bool AsksForRedrawCheck(const fs::path& path) {
+  std::ifstream file(path);
+  for (std::string line; std::getline(file, line);) {
+    if (line == kRedrawCheck) return true;
+  }
+  return false;
+}
+
+size_t Hash(std::span<const Pixel> pixels) {
+  const std::string_view bytes(reinterpret_cast<const char*>(pixels.data()), pixels.size_bytes());
+  return std::hash<std::string_view>()(bytes);
+}
+
+void Play(const fs::path& path, const std::function<void(Player&)>& onFrame) {
+  const TestFolder folder;
+  folder.AddSample();
+  fs::current_path(folder.GetRoot());  // Screenshots go away with the folder.
+  HeadlessPlatform platform(folder.GetRoot());
+  {
+    Player player;
+    player.onFrame = [&] { onFrame(player); };
+    std::ostringstream printed;
+    EXPECT_EQ(RunSteps(player, path, printed), "");
+  }
+  EXPECT_EQ(platform.boxes, std::vector<std::string>{});
+  fs::current_path(GetBuildFolder());
+}
+
+using Replay = testing::TestWithParam<std::string>;
+
+TEST_P(Replay, PlaysWithoutABox) {
+  const fs::path path = GetReplayFolder() / (GetParam() + ".steps");
+  if (!AsksForRedrawCheck(path)) return Play(path, [](Player&) {});
+
+  std::vector<size_t> partial, full;
+  Play(path, [&](Player& player) { partial.push_back(Hash(player.GetPresented())); });
+  Play(path, [&](Player& player) {
+    full.push_back(Hash(player.GetPresented()));
+    RequestFullRedraw();
+  });
+  const auto equalFrames = std::ranges::mismatch(partial, full).in1 - partial.begin();
+  EXPECT_EQ(equalFrames, std::ssize(full)) << "the next frame is not what a full redraw gives";
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, Replay, testing::ValuesIn(ListReplays()), [](const auto& test) {
+  std::string name = test.param;
+  std::ranges::replace(name, '-', '_');
+  return name;
+});
+
+}  // namespace
+}  // namespace hextale

@@ -1,0 +1,123 @@
+#include "drive/steps.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "base/text.h"
+#include "core/engine/common_game.h"
+#include "drive/player.h"
+
+namespace hextale {
+namespace {
+
+/// One line of a steps file while it runs.
+struct Call {
+  int Int(int i) const { return ParseInt(words[i]); }
+  Point At() const { return {Int(0), Int(1)}; }
+  /// A mode, by its number or by the name that settings use.
+  int Mode(int i) const { return ModeNameToNumber(words[i]); }
+  CCommonGame& Game() const { return player.GetGame(); }
+
+  void Expect(bool holds, std::string otherwise) {
+    if (!holds) failure = std::move(otherwise);
+  }
+  void ExpectMode(int mode) {
+    const int current = Game().GetCurrentMode();
+    Expect(current == mode, fmt::format("the mode is {}", current));
+  }
+
+  Player& player;
+  std::ostream& out;
+  std::filesystem::path folder;  ///< Of the steps file.
+  std::vector<std::string> words;
+  std::string failure;
+};
+
+void UntilMode(Call& c) {
+  c.player.UntilMode(c.Mode(0), c.Int(1));
+  c.ExpectMode(c.Mode(0));
+}
+
+void ClickUntilMode(Call& c) {
+  for (int i = 0; i < c.Int(3) && c.Game().GetCurrentMode() != c.Mode(2); ++i) {
+    i % 2 == 0 ? c.player.Click(c.At()) : c.player.Frames(1);
+  }
+  c.ExpectMode(c.Mode(2));
+}
+
+void Include(Call& c) { c.failure = RunSteps(c.player, c.folder / c.words[0], c.out); }
+
+void Restart(Call& c) {
+  c.player.Restart();
+  c.Expect(c.player.IsRunning(), "the game did not start");
+}
+
+struct Step {
+  std::string_view usage;  ///< The step's name and one word for each of its arguments.
+  void (*run)(Call&);
+  bool needsGame = true;
+};
+
+constexpr Step kSteps[] = {
+    {"frames N", [](Call& c) { c.player.Frames(c.Int(0)); }},
+    {"move X Y", [](Call& c) { c.player.Move(c.At()); }},
+    {"click X Y", [](Call& c) { c.player.Click(c.At()); }},
+    {"rclick X Y", [](Call& c) { c.player.Click(c.At(), kRightButton); }},
+    {"mclick X Y", [](Call& c) { c.player.Click(c.At(), kMiddleButton); }},
+    {"press X Y", [](Call& c) { c.player.Press(c.At()); }},
+    {"release", [](Call& c) { c.player.Release(); }},
+    {"wheel 1|-1", [](Call& c) { c.player.Wheel(c.Int(0)); }},
+    {"key CODE", [](Call& c) { c.player.Key(c.Int(0)); }},
+    {"key-down CODE", [](Call& c) { c.player.HoldKey(c.Int(0), true); }},
+    {"key-up CODE", [](Call& c) { c.player.HoldKey(c.Int(0), false); }},
+    {"until-mode MODE MAXFRAMES", UntilMode},
+    {"click-until-mode X Y MODE MAXFRAMES", ClickUntilMode},
+    {"expect-mode MODE", [](Call& c) { c.ExpectMode(c.Mode(0)); }},
+    // PENDING(script): "expect-var INDEX VALUE" and "print-var INDEX" (`var INDEX = VALUE`); a name
+    {"shot FILE.png", [](Call& c) { c.Expect(c.player.Shot(c.words[0]), "cannot write it"); }},
+    {"quit", [](Call& c) { c.player.Quit(); }},
+    {"expect-closed", [](Call& c) { c.Expect(!c.player.IsRunning(), "the game runs"); }, false},
+    {"restart", Restart, false},
+    {"include FILE.steps", Include, false},
+};
+
+void RunStep(const std::string& name, Call& call) {
+  for (const Step& step : kSteps) {
+    if (step.usage.substr(0, step.usage.find(' ')) != name) continue;
+    if (std::ranges::count(step.usage, ' ') != std::ssize(call.words)) {
+      call.failure = fmt::format("expected \"{}\"", step.usage);
+    } else if (step.needsGame && !call.player.IsRunning()) {
+      call.failure = "the game is closed";
+    } else {
+      step.run(call);
+    }
+    return;
+  }
+  call.failure = "no such step";
+}
+
+}  // namespace
+
+std::string RunSteps(Player& player, const std::string& path, std::ostream& out) {
+  std::ifstream file(path);
+  if (!file) return fmt::format("cannot read {}", path);
+  std::string line;
+  for (int number = 1; std::getline(file, line); ++number) {
+    std::istringstream words(line.substr(0, line.find('#')));
+    std::string name;
+    if (!(words >> name)) continue;
+    Call call{player, out, std::filesystem::path(path).parent_path()};
+    for (std::string word; words >> word;) call.words.push_back(word);
+    RunStep(name, call);
+    if (!call.failure.empty())
+      return fmt::format("{}:{}: {}: {}", path, number, line, call.failure);
+  }
+  return {};
+}
+
+}  // namespace hextale
