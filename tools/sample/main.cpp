@@ -29,7 +29,7 @@ void WriteFallbackSystemFile(Sample& sample) {
 void WriteSample(Sample& sample) {
   WriteProgramSettings(sample);
   WriteFallbackSystemFile(sample);
-  sample.WriteLists();
+  sample.Finish();
 }
 
 }  // namespace

@@ -6,25 +6,58 @@
 
 #include "authoring/folder_writer.h"
 #include "authoring/list_builder.h"
+#include "authoring/script_builder.h"
+#include "authoring/variable_list_builder.h"
 
 namespace hextale {
+
+/// A picture of the gallery, as ScriptBuilder::MarkCg takes it.
+struct SampleCg {
+  int list;
+  int item;
+};
 
 /// The sample game while it is being written. Each of its topics writes its own files and adds to
 /// the lists that they all share.
 class Sample : public FolderWriter {
  public:
-  using FolderWriter::FolderWriter;
+  explicit Sample(std::string root);
 
   /// The list file with that path. It exists from its first mention, even if it stays empty.
   ListBuilder& List(std::string_view path) { return lists_[std::string(path)]; }
   /// The list `init\NAME.xtx`.
   ListBuilder& Settings(std::string_view name);
 
-  /// The last step: writes all lists.
-  void WriteLists() const;
+  // Each of these gives the number by which scripts know the thing, and lists it at its first
+  // mention. So topics share things by name, in any order.
+  ScriptVar Variable(std::string_view name, VariableScope scope = VariableScope::kStory);
+  ScriptVar VariableAt(std::string_view name, int number);
+  int Command(std::string_view name);
+  int Function(std::string_view name);
+  int Sound(std::string_view file);
+  /// The title may be left to another mention.
+  int Music(std::string_view file, std::string_view title = {});
+  int Movie(std::string_view file);
+  /// The speaker of the voices whose names start with these two letters.
+  int Character(std::string_view letters, std::string_view name);
+  /// `item` is the picture's name with its attributes; lists count from 1.
+  SampleCg Cg(int list, std::string_view item);
+  int ScriptNumber(std::string_view name);
+
+  /// The script `spt\NAME.spt`. It has to end itself, as a rule with EndSubScript.
+  ScriptBuilder& Script(std::string_view name);
+  /// A script that a new game plays. The system script calls the chapters in the order of their
+  /// `place` and then goes to the title.
+  ScriptBuilder& Chapter(int place, std::string_view name);
+
+  /// The last step: writes all scripts and lists.
+  void Finish();
 
  private:
   std::map<std::string, ListBuilder> lists_;
+  std::map<std::string, ScriptBuilder> scripts_;
+  std::map<int, std::string> chapters_;
+  VariableListBuilder variables_;
 };
 
 }  // namespace hextale
