@@ -157,6 +157,9 @@ class CPicture {
  private:
   friend class DwqReader;
 
+  /// Resize without a first mask, for indices or for colours.
+  bool Allocate(Size size, bool paletted);
+
   Size size_{1, 1};
   Rect bounds_;
   // A valid picture has either pixels, or indices and a palette.

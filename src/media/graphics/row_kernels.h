@@ -53,6 +53,17 @@ void MixColorRow(Pixel* out, const Pixel* a, Pixel b, MixWeights weights, int co
 /// Blends `source` over `out`.
 void MaskBlendRow(Pixel* out, const Pixel* source, const uint8_t* mask, MaskRule rule, int count);
 
+/// One of the two rows of a cross-fade.
+struct FadingRow {
+  const Pixel* pixels;
+  const uint8_t* mask;
+  int weight;  ///< 0..kFullWeight.
+};
+
+/// Each row takes its weight times its mask of `out`, which keeps the remainder, or is darkened by
+/// the excess.
+void CrossFadeRow(Pixel* out, FadingRow a, FadingRow b, int count);
+
 /// a + b, saturating.
 void AddRow(Pixel* out, const Pixel* a, const Pixel* b, int count);
 

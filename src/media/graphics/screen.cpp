@@ -4,8 +4,6 @@
 #include <memory>
 #include <utility>
 
-#include "media/graphics/graphics_system.h"
-
 namespace hextale {
 namespace {
 
@@ -26,12 +24,12 @@ std::unique_ptr<WorkBuffer> workBuffer;
 
 }  // namespace
 
-CGraphicsSystem::CGraphicsSystem(int) {
+void CreateScreen() {
   updates = {};
   workBuffer = std::make_unique<WorkBuffer>();
 }
 
-CGraphicsSystem::~CGraphicsSystem() { workBuffer.reset(); }
+void DestroyScreen() { workBuffer.reset(); }
 
 Pixel* GetScreenBuffer() { return workBuffer->pixels; }
 

@@ -16,6 +16,10 @@ inline constexpr Size kScreenSize{kScreenWidth, kScreenHeight};
 /// Also the area that picture drawing may touch.
 inline constexpr Rect kScreenRect = Rect::At({}, kScreenSize);
 
+// For CGraphicsSystem.
+void CreateScreen();
+void DestroyScreen();
+
 /// Rows of kScreenWidth pixels, back to back. Two spare rows follow, which are never presented.
 Pixel* GetScreenBuffer();
 inline Pixel* GetScreenRow(int y) { return GetScreenBuffer() + y * kScreenWidth; }

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "base/bytes.h"
+#include "base/color.h"
+#include "base/geometry.h"
+#include "media/graphics/dwq_format.h"
+
+namespace hextale {
+
+class CJpegDecoder;
+class CPicture;
+
+/// Decodes one DWQ file, trusting nothing in it.
+class DwqReader {
+ public:
+  /// `name` is for diagnostics only.
+  DwqReader(ByteView file, std::string_view name, CJpegDecoder& jpeg, CPicture& picture)
+      : file_(file), name_(name), jpeg_(jpeg), picture_(picture) {}
+
+  /// False for a damaged file, after which the picture's contents mean nothing.
+  [[nodiscard]] bool Read(bool keepPalette);
+
+ private:
+  using Palette = std::array<Pixel, 256>;
+
+  bool ReadJpeg(ByteView stream);
+  bool ReadBitmap(bool keepPalette);
+  bool ReadPackedBitmap(ByteView part, bool keepPalette);
+  bool ReadMask();
+  bool SetBounds(const DwqHeader& header);
+
+  bool Allocate(Size size, bool paletted);
+  bool StoreColors(Size size, ByteView rows, size_t stride);
+  bool StoreIndices(Size size, ByteView rows, size_t stride, const Palette& palette,
+                    bool keepPalette);
+
+  static std::optional<Palette> ReadPalette(ByteReader& reader, const BitmapHeaders& headers);
+
+  ByteReader file_;
+  std::string_view name_;
+  CJpegDecoder& jpeg_;
+  CPicture& picture_;
+};
+
+}  // namespace hextale
