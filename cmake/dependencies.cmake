@@ -11,7 +11,6 @@ pkg_check_modules(highway REQUIRED IMPORTED_TARGET libhwy)
 
 # For the tools, tests and benchmarks; never linked into the game.
 find_package(GTest REQUIRED)
-find_package(benchmark REQUIRED)
 pkg_check_modules(cairo REQUIRED IMPORTED_TARGET cairo)
 pkg_check_modules(pixman REQUIRED IMPORTED_TARGET pixman-1)
 pkg_check_modules(jpeg REQUIRED IMPORTED_TARGET libjpeg)

@@ -4,6 +4,7 @@
 #include "core/engine/mode_state.h"
 #include "core/engine/window_state.h"
 #include "core/save/system_file.h"
+#include "media/graphics/backing_store.h"
 #include "media/graphics/display.h"
 #include "media/graphics/graphics_system.h"
 #include "media/graphics/picture.h"
@@ -24,7 +25,9 @@ CCommonGame::CCommonGame(Window& window, CSystemFile& systemFile, ModeFactory mo
       settings_(CSettingsView::Load("game")),
       windowState_(std::make_unique<WindowState>()),
       timing_(std::make_unique<FrameTiming>(settings_, IsFrameSkipOff())),
-      graphics_(std::make_unique<CGraphicsSystem>()),
+      graphics_(std::make_unique<CGraphicsSystem>(settings_.GetInt("dwqPackLevel", 0))),
+      backingStore_(std::make_unique<CBackingStore>()),
+      miniCg_(GetMiniCgSize().w * GetMiniCgSize().h),
       display_(std::make_unique<CDisplay>(window, !settings_.GetFlag("noWaitVSync"))),
       commonBackPicture_(MakeScreenPicture()),
       commonPartsPicture_(MakeScreenPicture()),
@@ -33,7 +36,6 @@ CCommonGame::CCommonGame(Window& window, CSystemFile& systemFile, ModeFactory mo
       modes_(std::make_unique<ModeState>()) {
   ResetFrameTime();
   ReadClassDisableFlags();
-  // PENDING(pictures): dwqPackLevel, system picture cache, backing store, thumbnail (miniCGReduce)
 
   // PENDING(save): save-slot layout, saveHeaderName, extSaveData*, useExtClass, data version
 

@@ -4,7 +4,9 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <vector>
 
+#include "base/color.h"
 #include "base/geometry.h"
 #include "core/engine/config_type.h"
 #include "core/engine/mode_number.h"
@@ -13,6 +15,7 @@
 
 namespace hextale {
 
+class CBackingStore;
 class CCommonGame;
 class CDisplay;
 class CGraphicsSystem;
@@ -57,6 +60,15 @@ class CCommonGame {
 
   /// Brings the system file up to date with the game and writes it.
   void SaveSystemFile();
+
+  // ---- Under the overlays, and the save thumbnail (game_pictures.cpp) ----
+
+  CBackingStore& GetBackingStore() { return *backingStore_; }
+  /// Erases the overlays and reduces the screen to the thumbnail that the next save stores.
+  void MakeMiniCg();
+  Size GetMiniCgSize() const;
+  /// GetMiniCgSize pixels, black until the first MakeMiniCg.
+  std::span<const Pixel> GetMiniCg() const { return miniCg_; }
 
   // ---- The player's settings (game_config.cpp) ----
 
@@ -238,6 +250,8 @@ class CCommonGame {
 
   // Pictures and layers
   std::unique_ptr<CGraphicsSystem> graphics_;
+  std::unique_ptr<CBackingStore> backingStore_;
+  std::vector<Pixel> miniCg_;
   std::unique_ptr<CDisplay> display_;
   std::unique_ptr<CPicture> commonBackPicture_;
   std::unique_ptr<CPicture> commonPartsPicture_;
