@@ -9,6 +9,7 @@
 #include "media/graphics/graphics_system.h"
 #include "media/graphics/picture.h"
 #include "media/graphics/screen.h"
+#include "media/layers/effect_layers_front.h"
 
 namespace hextale {
 namespace {
@@ -19,7 +20,8 @@ std::unique_ptr<CPicture> MakeScreenPicture() {
 
 }  // namespace
 
-CCommonGame::CCommonGame(Window& window, CSystemFile& systemFile, ModeFactory modeFactory)
+CCommonGame::CCommonGame(Window& window, CSystemFile& systemFile, ModeFactory modeFactory,
+                         EffectFactory effectFactory)
     : window_(window),
       systemFile_(systemFile),
       settings_(CSettingsView::Load("game")),
@@ -41,7 +43,7 @@ CCommonGame::CCommonGame(Window& window, CSystemFile& systemFile, ModeFactory mo
 
   // PENDING(extras): scene table (noSceneListFlag), scene-voice list, load meter
 
-  // PENDING(layers): the layers, the pictureBuffer* settings
+  CreateEffectLayers(effectFactory);
 
   // PENDING(script): variables, VMs, lists, CG lists, %sIsDefault, boss-coming settings
 

@@ -11,6 +11,7 @@
 #include "core/engine/config_type.h"
 #include "core/engine/mode_number.h"
 #include "input/input_context.h"
+#include "media/layers/effect_layers.h"
 #include "settings/settings_view.h"
 
 namespace hextale {
@@ -18,6 +19,7 @@ namespace hextale {
 class CBackingStore;
 class CCommonGame;
 class CDisplay;
+class CEffectLayersFront;
 class CGraphicsSystem;
 class CModeBase;
 class CPicture;
@@ -38,7 +40,8 @@ using ModeFactory = std::unique_ptr<CModeBase> (*)(int mode, CCommonGame& game);
 /// and keeps its state in a struct of its own. A game derives from it and fills in the hooks.
 class CCommonGame {
  public:
-  CCommonGame(Window& window, CSystemFile& systemFile, ModeFactory modeFactory);
+  CCommonGame(Window& window, CSystemFile& systemFile, ModeFactory modeFactory,
+              EffectFactory effectFactory = nullptr);
   virtual ~CCommonGame();
 
   // ---- Construction and what the game owns (common_game.cpp) ----
@@ -164,6 +167,26 @@ class CCommonGame {
 
   // ---- Pictures and layers ----
 
+  // ---- The effect layers (game_layers.cpp) ----
+
+  CEffectLayersFront& GetEffectLayers() { return *layers_; }
+  CPicture& GetLayerPicture(int layer);
+  /// Bit n hides layer n, except from the back script.
+  void SetLayerOffMask(int mask);
+  int GetLayerOffMask() const { return layerOffMask_; }
+  void CalcEffectLayers();
+  /// Draws only in a frame that is redrawn whole, which it is whenever a layer changes. The upper
+  /// pass also finishes the effects that have ended.
+  void PrintEffectLayers(LayerPass pass);
+  void AdvanceEffectLayers(int frames);
+  /// Brings every layer to its end at once.
+  void FinishEffectLayers();
+  /// Draws a step of the transition `pattern` from capture picture 0 to capture picture 1.
+  void PrintTransition(int step, int length, int pattern);
+  /// Copies the screen into the layers' own capture, and back.
+  void CopyScreenToCapture();
+  void RestoreCapture();
+
   // ---- Text ----
 
   // ---- Scripts and variables ----
@@ -225,6 +248,9 @@ class CCommonGame {
   void PresentFrame();
   void EndFrame();
 
+  // game_layers.cpp
+  void CreateEffectLayers(EffectFactory factory);
+
   // game_timing.cpp
   void UpdateFrameLag(int elapsedMs);
 
@@ -253,6 +279,8 @@ class CCommonGame {
   std::unique_ptr<CBackingStore> backingStore_;
   std::vector<Pixel> miniCg_;
   std::unique_ptr<CDisplay> display_;
+  std::unique_ptr<CEffectLayersFront> layers_;
+  int layerOffMask_ = 0;
   std::unique_ptr<CPicture> commonBackPicture_;
   std::unique_ptr<CPicture> commonPartsPicture_;
   std::array<std::unique_ptr<CPicture>, 2> capturePictures_;

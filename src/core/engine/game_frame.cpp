@@ -6,6 +6,7 @@
 #include "core/engine/window_state.h"
 #include "media/graphics/display.h"
 #include "media/graphics/screen.h"
+#include "media/layers/effect_layers_front.h"
 
 namespace hextale {
 
@@ -30,7 +31,7 @@ void CCommonGame::BeginFrame(int elapsedMs) {
   // PENDING(widgets): clear the option and scene button requests
   UpdateFrameLag(elapsedMs);
   PollMouse();
-  // PENDING(layers): give the layers the mouse position
+  layers_->SetMousePosition(input_.mouse.GetPosition());
   BeginUpdateFrame();
   if (std::exchange(windowState_->needsRepaint, false)) AddUpdateRect(kScreenRect);
 }
@@ -50,7 +51,7 @@ void CCommonGame::CalcFrame(CModeBase* mode) {
 void CCommonGame::PrintFrame(CModeBase* mode) {
   // PENDING(widgets): erase the overlays, or discard them (floatingLayerFlashFlag, full redraw)
 
-  // PENDING(layers): the layers' BeginFrame
+  layers_->BeginFrame();
   BeforeModePrint();
   PrintLowerLevels();
   if (mode) mode->GeneralPrint();

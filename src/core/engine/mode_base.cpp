@@ -213,12 +213,11 @@ void CModeBase::PrintExitFade() {
   PrintFade(fade.type, MulDiv(step - 1, 100, length), std::min(step, length), length);
 }
 
-void CModeBase::PrintFade(int type, int percent, [[maybe_unused]] int step,
-                          [[maybe_unused]] int length) {
+void CModeBase::PrintFade(int type, int percent, int step, int length) {
   if (type == ModeFade::kCrossFade) {
     game_.GetCapturePicture(kBefore).PutScreenCrossFade(game_.GetCapturePicture(kAfter), percent);
   } else if (type > 0) {
-    // PENDING(layers): PrintTransition(step, length, type - 1); drop the maybe_unused above
+    game_.PrintTransition(step, length, type - 1);
   }
 }
 

@@ -1,11 +1,12 @@
 #include "game/app/tactics_game.h"
 
+#include "effects/common/effect_factory.h"
 #include "screens/mode_factory.h"
 
 namespace hextale {
 
 CTacticsGame::CTacticsGame(Window& window, CSystemFile& systemFile)
-    : CCommonGame(window, systemFile, CreateEngineMode) {
+    : CCommonGame(window, systemFile, CreateEngineMode, CreateEffect) {
   CreateGameModes();
 }
 
