@@ -40,7 +40,7 @@ class CTextPrinter {
                     const TextStyle& style) const;
 
  private:
-  /// `shown` is in cells across and in pixel rows down.
+  /// `shown` is in cells across and in pixel rows down. Gives the cells of the last line.
   int PrintText(const Rect& shown, Point at, std::string_view text, const TextStyle& style) const;
 
   CFont& font_;

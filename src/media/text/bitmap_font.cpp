@@ -1,0 +1,56 @@
+#include "media/text/bitmap_font.h"
+
+#include <fmt/core.h>
+
+#include <optional>
+
+#include "base/arithmetic.h"
+#include "platform/file.h"
+
+namespace hextale {
+namespace {
+
+/// Nothing unless the file is a sound header and a whole number of glyphs.
+std::optional<GlyphPacking> ReadPacking(ByteView file) {
+  ByteReader reader(file);
+  const auto header = reader.Read<BitmapFontHeader>();
+  GlyphPacking packing{.bits = header.bitsPerPixel - '0'};
+  for (const char digit : header.glyphSize) {
+    if (!InRange(digit - '0', 10)) return std::nullopt;
+    packing.size = packing.size * 10 + (digit - '0');
+  }
+  if (packing.bits != 2 && packing.bits != 4 && packing.bits != 8) return std::nullopt;
+  if (packing.size == 0 || reader.Remaining() == 0) return std::nullopt;
+  if (reader.Remaining() % packing.BytesPerGlyph() != 0) return std::nullopt;
+  return packing;
+}
+
+}  // namespace
+
+CBitmapFont::CBitmapFont(std::string_view name) {
+  std::optional<Bytes> file = ReadFile(fmt::format("plm\\{}.mft", name));
+  const std::optional<GlyphPacking> packing = file ? ReadPacking(*file) : std::nullopt;
+  if (!packing) return;
+  file_ = std::move(*file);
+  packing_ = *packing;
+}
+
+ByteView CBitmapFont::GetGlyph(uint16_t code) {
+  const int size = GetSize();
+  coverage_.assign(size * size, 0);
+  const int number = BitmapGlyphNumber(code);
+  if (number < 0) return coverage_;
+  const size_t start = sizeof(BitmapFontHeader) + number * packing_.BytesPerGlyph();
+  if (start >= file_.size()) return coverage_;
+
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const int value =
+          file_[start + packing_.ByteOf(x, y)] >> packing_.ShiftOf(y) & packing_.MaxValue();
+      coverage_[y * size + x] = value * (255 / packing_.MaxValue());
+    }
+  }
+  return coverage_;
+}
+
+}  // namespace hextale
