@@ -4,6 +4,7 @@
 
 #include "core/save/save_chunk_header.h"
 #include "sample/sample.h"
+#include "sample/sound/sounds.h"
 
 namespace hextale {
 namespace {
@@ -29,6 +30,7 @@ void WriteFallbackSystemFile(Sample& sample) {
 void WriteSample(Sample& sample) {
   WriteProgramSettings(sample);
   WriteFallbackSystemFile(sample);
+  WriteSounds(sample);
   sample.Finish();
 }
 

@@ -10,6 +10,7 @@
 #include "media/graphics/picture.h"
 #include "media/graphics/screen.h"
 #include "media/layers/effect_layers_front.h"
+#include "core/engine/sound_state.h"
 
 namespace hextale {
 namespace {
@@ -47,7 +48,7 @@ CCommonGame::CCommonGame(Window& window, CSystemFile& systemFile, ModeFactory mo
 
   // PENDING(script): variables, VMs, lists, CG lists, %sIsDefault, boss-coming settings
 
-  // PENDING(sound): device, players, lists, system sounds, directXVolume; the teardown's waits
+  sound_ = std::make_unique<SoundState>(settings_, systemFile_.GetData());
 
   // PENDING(text): font, user fonts, text printer, player names, santenUseFlag, dashUseFlag
 
@@ -66,7 +67,7 @@ void CCommonGame::ResetToStart() {
 
   // PENDING(widgets): the script's design numbers
 
-  // PENDING(sound): the channels' loop flags
+  ForgetLoopedSounds();
 }
 
 void CCommonGame::StorePlayerState() {

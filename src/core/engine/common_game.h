@@ -13,22 +13,28 @@
 #include "input/input_context.h"
 #include "media/layers/effect_layers.h"
 #include "settings/settings_view.h"
+#include "core/engine/sound_memory.h"
 
 namespace hextale {
 
 class CBackingStore;
+class CBgmPlayer;
 class CCommonGame;
 class CDisplay;
 class CEffectLayersFront;
 class CGraphicsSystem;
 class CModeBase;
+class CMoviePlayer;
 class CPicture;
+class CSoundBuffer;
+class CSoundDevice;
 class CSystemFile;
 class NestedLevelHost;
 class SubModeTable;
 class Window;
 struct FrameTiming;
 struct ModeState;
+struct SoundState;
 struct WindowEvent;
 struct WindowState;
 
@@ -195,7 +201,85 @@ class CCommonGame {
 
   // ---- Message window, cursors and overlay buttons ----
 
-  // ---- Sound and movies ----
+  // ---- Sound effects and system sounds (game_sound.cpp) ----
+  // A sound that is missing, damaged or not in its list plays nothing, without a message.
+
+  CSoundDevice& GetSoundDevice();
+  /// The script's command: effect (-1 stops), channel, volume offset, loop, position, move.
+  void CmdSound(std::span<const int32_t> operands);
+  /// Plays what the channel remembers; false when that does not load.
+  bool PlaySoundChannel(int channel);
+  /// A sound of `plm\systemse.xtx`, from 0; -1 repeats whatever was last loaded on demand.
+  bool PlaySystemSound(int number, bool asVoice = false);
+  /// Like PlaySystemSound, but 4 stands for 2.
+  bool PlaySystemSe(int number);
+  /// A system sound as settings give it: from 1, with 0 or less for none.
+  bool PlaySettingSound(int setting);
+  bool PlaySystemSoundFile(std::string_view name, int volumeOffset = 0);
+  bool PlaySystemVoice(std::string_view name);
+  /// A note of the scale of C, from 0.
+  bool PlayNoteSound(int note);
+  /// Replays a voice from its pack, apart from any message.
+  bool PlayVoice(std::string_view name);
+  /// Stops the effects and voices; those that loop can be resumed.
+  void StopAllSounds();
+  void ResumeLoopedSounds();
+  /// What a save keeps of the sounds. Restoring it starts or stops the music; the looped sounds
+  /// wait for ResumeLoopedSounds.
+  const SoundMemory& GetSoundMemory() const;
+  void RestoreSoundMemory(const SoundMemory& memory);
+  /// Makes a changed voice volume the master volume, unless IsDirectSoundVolume. False for silence.
+  bool ApplyVolume(int configType);
+  bool IsDirectSoundVolume() const;
+
+  // ---- Voices (game_voice.cpp) ----
+
+  /// The file of the next CmdVoice, whose operands are like those of CmdSound.
+  void SetVoiceFileName(std::string_view name);
+  void CmdVoice(std::span<const int32_t> operands);
+  bool PlayVoiceChannel(int channel);
+  /// The buffer of voice channel 0.
+  CSoundBuffer& GetVoiceBuffer();
+  const CStringTable& GetCharaNameList() const;
+  /// The pair of that list which begins with the same two letters, or -1.
+  int FindCharacterByVoice(std::string_view name) const;
+  bool IsVoiceMuted(std::string_view name);
+  bool IsCharaVoiceOn(int index) const;
+  void SetCharaVoiceOn(int index, bool on);
+  bool IsCharaVoiceHeard(int character) const;
+  bool HasMessageVoice() const;
+  void ClearMessageVoice();
+  /// Of the current message's voice, in milliseconds.
+  int GetVoiceLength() const;
+  /// Whether that time is still running, even if the voice is muted.
+  bool IsVoicePlaying() const;
+
+  // ---- Music (game_music.cpp) ----
+  // Numbers are pairs of `spt\bgmlist.xtx`, from 0. No loop count means for ever, and fades last
+  // ticks of 100 ms, with -1 for the default.
+
+  CBgmPlayer& GetBgmPlayer();
+  /// The script's command: number from 1, loops, volume offset, fade-in, fade-out. In place of the
+  /// number, -1 stops over a fade-out and -2 changes the volume offset.
+  void CmdMusic(std::span<const int32_t> operands);
+  void PlayBgm(int number, int loops = 0, int volumeOffset = kNoVolumeOffset, int fadeIn = -1,
+               int fadeOut = -1);
+  bool PlayBgmFile(std::string_view name, int loops = 0, int volumeOffset = kNoVolumeOffset,
+                   int fadeIn = -1, int fadeOut = -1);
+  void StopBgm(int fadeOut = -1);
+  /// kNoMusic when none plays.
+  int GetCurrentBgm() const;
+  int GetBgmCount() const;
+  std::string_view GetBgmFileName(int number) const;
+  std::string_view GetBgmTitle(int number) const;
+  int FindBgmNumber(std::string_view fileName) const;
+  bool IsMusicHeard(int number) const;
+
+  // ---- Movies (game_movie.cpp) ----
+
+  CMoviePlayer& GetMoviePlayer();
+  /// The CodecLevel of this machine, found out at the first call.
+  int GetCodecLevel();
 
   // ---- Saving and loading ----
 
@@ -261,6 +345,13 @@ class CCommonGame {
   void OnClose();
   void SwitchDisplay(bool fullScreen);
 
+  // game_sound.cpp, game_voice.cpp, game_music.cpp
+  void ForgetLoopedSounds();
+  void RecordVoice(int channel, bool isSkipping);
+  void CountVoiceWait(int elapsedMs);
+  void RememberBgm(int number, int loops);
+  void SwitchBgm(bool on);
+
   // game_system_screens.cpp
   void PrepareSystemScreens(int mode);
 
@@ -288,6 +379,7 @@ class CCommonGame {
   // Scripts and story
 
   // Sound and movies
+  std::unique_ptr<SoundState> sound_;
 
   // Text
 

@@ -1,6 +1,7 @@
 #include "base/arithmetic.h"
 #include "core/engine/common_game.h"
 #include "core/save/system_file.h"
+#include "media/sound/bgm_player.h"
 
 namespace hextale {
 namespace {
@@ -59,7 +60,8 @@ void CCommonGame::SetConfig(int type, int value) {
   int32_t* word = FindConfigWord(systemFile_.GetData(), type);
   if (!word || TypeInUse(settings_, type) != type) return;
   *word = value;
-  // PENDING(sound): kConfigBgmVolume sets the player's volume; kConfigBgmOn replays or stops
+  if (type == kConfigBgmVolume) GetBgmPlayer().SetVolume(value);
+  if (type == kConfigBgmOn) SwitchBgm(value != 0);
 }
 
 }  // namespace hextale

@@ -67,7 +67,6 @@ void CCommonGame::PrintFrame(CModeBase* mode) {
 }
 
 void CCommonGame::PresentFrame() {
-  // PENDING(movie): the movie screen's frames
   BeforePresent();
   display_->UpdateBackBuffer();
   BeforeFlip();

@@ -22,7 +22,7 @@ int CCommonGame::CheckShortcutKeys(int mode) {
     if (!wanted || !GetMode(screen)) continue;
     // PENDING(save): StoreSaveSnapshot
 
-    // PENDING(sound): play sound settings_.GetInt(soundKey, shortCutSystemMenuSound or 1) - 1
+    PlaySettingSound(settings_.GetInt(soundKey, settings_.GetInt("shortCutSystemMenuSound", 1)));
     if (screen == kModeSystemMenu) {
       PrepareSystemScreens(mode);
       return screen;

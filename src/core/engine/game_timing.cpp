@@ -41,7 +41,8 @@ bool CCommonGame::IsFrameSkipOff() const { return systemFile_.GetData().frameSki
 void CCommonGame::UpdateFrameLag(int elapsedMs) {
   FrameTiming& timing = *timing_;
   timing.elapsed = std::max(elapsedMs, 0);
-  // PENDING(sound): count the voice-length wait down; tell the layers whether it runs
+  CountVoiceWait(timing.elapsed);
+  // PENDING(layers): SetVoicePlaying(IsVoicePlaying())
   timing.lag = std::max<int64_t>(timing.lag + timing.elapsed - timing.frameTime, 0);
   if (IsFrameSkipOff()) return;
   timing.frameLag = Saturate(std::min(timing.lag, int64_t{timing.frameTime} * timing.maxSkipFrame));

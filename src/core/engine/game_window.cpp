@@ -7,6 +7,7 @@
 #include "media/graphics/screen.h"
 #include "platform/platform.h"
 #include "platform/window.h"
+#include "media/movie/movie_player.h"
 
 namespace hextale {
 namespace {
@@ -146,9 +147,10 @@ void CCommonGame::ToggleFullScreen() { SwitchDisplay(!GetConfig(kConfigFullScree
 
 void CCommonGame::SwitchDisplay(bool fullScreen) {
   if (fullScreen == (GetConfig(kConfigFullScreen) != 0)) return;
-  // PENDING(movie): suspend and resume a running movie around the switch
+  GetMoviePlayer().Suspend();
   SetConfig(kConfigFullScreen, fullScreen);
   if (!window_.SetFullScreen(fullScreen) && fullScreen) ShowBox("DISP_CHANGE_FAILED", "er");
+  GetMoviePlayer().Resume();
   // PENDING(config): when the config screen is current, RefreshScreenButtons
   RequestFullRedraw();
   windowState_->wheelBlockFrames = 2;
@@ -160,7 +162,7 @@ void CCommonGame::OnClose() {
   if (GetNestingLevel() > 0 && settings_.GetFlag("modalCannotCloseFlag", true)) return;
   // These give the sound of the click that closes, and then the music's fade, time to be heard.
   GetClock().Sleep(100);
-  // PENDING(sound): StopBgm
+  StopBgm();
   GetClock().Sleep(200);
   PrepareQuit();
 }

@@ -89,7 +89,7 @@ void CModeBase::GeneralInit() {
 int CModeBase::GeneralCalc() {
   drawState_ = DrawState::kNormal;
   if (enterVoice_.countdown > 0 && --enterVoice_.countdown == 0 && !enterVoice_.name.empty()) {
-    // PENDING(sound): PlaySystemVoice(enterVoice_.name, 1)
+    game_.PlaySystemVoice(enterVoice_.name);
   }
   if (enterCountdown_ > 0) {
     drawState_ = DrawState::kEnterFade;
@@ -144,7 +144,10 @@ int CModeBase::ExitMode(int mode) {
 }
 
 void CModeBase::StartModeBgm() {
-  // PENDING(sound): with bgm_.restart StopBgm; PlayBgm(bgm_.number - 1, ...) unless it plays
+  if (bgm_.restart) game_.StopBgm();
+  if (bgm_.number >= 1 && game_.GetCurrentBgm() != bgm_.number - 1) {
+    game_.PlayBgm(bgm_.number - 1, bgm_.loop, bgm_.volume, bgm_.fadeInTime);
+  }
 }
 
 void CModeBase::LoadBackgroundPicture(std::string_view name) {
