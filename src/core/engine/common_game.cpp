@@ -2,6 +2,7 @@
 
 #include "core/engine/frame_timing.h"
 #include "core/engine/mode_state.h"
+#include "core/engine/sound_state.h"
 #include "core/engine/window_state.h"
 #include "core/save/system_file.h"
 #include "media/graphics/backing_store.h"
@@ -10,7 +11,6 @@
 #include "media/graphics/picture.h"
 #include "media/graphics/screen.h"
 #include "media/layers/effect_layers_front.h"
-#include "core/engine/sound_state.h"
 
 namespace hextale {
 namespace {

@@ -10,10 +10,10 @@
 #include "base/geometry.h"
 #include "core/engine/config_type.h"
 #include "core/engine/mode_number.h"
+#include "core/engine/sound_memory.h"
 #include "input/input_context.h"
 #include "media/layers/effect_layers.h"
 #include "settings/settings_view.h"
-#include "core/engine/sound_memory.h"
 
 namespace hextale {
 

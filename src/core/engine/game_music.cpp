@@ -24,7 +24,8 @@ void CCommonGame::CmdMusic(std::span<const int32_t> operands) {
   const int loops = ArgumentOr(operands, 1);
   const bool isUnseen = false;  // PENDING(script): a skip run that skips drawing
   if (isPiece) {
-    if (!isUnseen || settings_.GetFlag("mustSetMusicFlag", true)) systemFile_.CountMusicPlay(number);
+    if (!isUnseen || settings_.GetFlag("mustSetMusicFlag", true))
+      systemFile_.CountMusicPlay(number);
     RememberBgm(number, loops);
   }
   if (isUnseen) return;

@@ -5,9 +5,9 @@
 #include "core/engine/window_state.h"
 #include "core/save/system_file.h"
 #include "media/graphics/screen.h"
+#include "media/movie/movie_player.h"
 #include "platform/platform.h"
 #include "platform/window.h"
-#include "media/movie/movie_player.h"
 
 namespace hextale {
 namespace {

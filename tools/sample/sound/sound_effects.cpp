@@ -42,38 +42,64 @@ SoundClip PlayWeather(const std::vector<double>& pitches) {
 
 Figure GetSystemFigure(int number) {
   switch (number) {
-    case kSoundClick: return {&kBlip, {79, 84}, 0.05};
-    case kSoundCancel: return {&kBlip, {76, 69}, 0.06};
-    case kSoundPage: return {&kBlip, {81}, 0.05, 0.5f, 3};
-    case kSoundHover: return {&kBlip, {88}, 0.015, 0.2f};
-    case kSoundMarch: return {&kDrum, {55, 50, 55}, 0.1, 0.7f, -7};
-    case kSoundOpen: return {&kHarp, {72, 76, 79}, 0.045};
-    case kSoundTarget: return {&kBlip, {88, 88}, 0.08};
-    case kSoundSelect: return {&kHarp, {74, 81}, 0.05};
-    case kSoundRefuse: return {&kHorn, {46, 45}, 0.09, 0.5f};
-    case kSoundSave: return {&kBell, {76, 79, 84}, 0.09};
-    case kSoundLoad: return {&kBell, {72, 79, 76}, 0.09};
-    case kSoundWarning: return {&kFlute, {81, 77}, 0.14};
-    case kSoundSuccess: return {&kBell, {72, 76, 79, 84}, 0.09};
-    case kSoundFailure: return {&kFlute, {67, 63, 60}, 0.16};
+    case kSoundClick:
+      return {&kBlip, {79, 84}, 0.05};
+    case kSoundCancel:
+      return {&kBlip, {76, 69}, 0.06};
+    case kSoundPage:
+      return {&kBlip, {81}, 0.05, 0.5f, 3};
+    case kSoundHover:
+      return {&kBlip, {88}, 0.015, 0.2f};
+    case kSoundMarch:
+      return {&kDrum, {55, 50, 55}, 0.1, 0.7f, -7};
+    case kSoundOpen:
+      return {&kHarp, {72, 76, 79}, 0.045};
+    case kSoundTarget:
+      return {&kBlip, {88, 88}, 0.08};
+    case kSoundSelect:
+      return {&kHarp, {74, 81}, 0.05};
+    case kSoundRefuse:
+      return {&kHorn, {46, 45}, 0.09, 0.5f};
+    case kSoundSave:
+      return {&kBell, {76, 79, 84}, 0.09};
+    case kSoundLoad:
+      return {&kBell, {72, 79, 76}, 0.09};
+    case kSoundWarning:
+      return {&kFlute, {81, 77}, 0.14};
+    case kSoundSuccess:
+      return {&kBell, {72, 76, 79, 84}, 0.09};
+    case kSoundFailure:
+      return {&kFlute, {67, 63, 60}, 0.16};
     // The battle: three, two and one hits, a miss, a unit's end and a critical hit.
-    case 46: return {&kHit, {72, 76, 68}, 0.07, 0.8f, -12};
-    case 47: return {&kHit, {72, 68}, 0.09, 0.8f, -12};
-    case 48: return {&kHit, {70}, 0.12, 0.8f, -12};
-    case 49: return {&kFlute, {91}, 0.14, 0.35f, -14};
-    case 50: return {&kRumble, {62, 50}, 0.25, 0.9f};
-    case 51: return {&kRumble, {100, 66}, 0.08, 0.9f};
+    case 46:
+      return {&kHit, {72, 76, 68}, 0.07, 0.8f, -12};
+    case 47:
+      return {&kHit, {72, 68}, 0.09, 0.8f, -12};
+    case 48:
+      return {&kHit, {70}, 0.12, 0.8f, -12};
+    case 49:
+      return {&kFlute, {91}, 0.14, 0.35f, -14};
+    case 50:
+      return {&kRumble, {62, 50}, 0.25, 0.9f};
+    case 51:
+      return {&kRumble, {100, 66}, 0.08, 0.9f};
     // A line of dialogue, a capture, supplies and a new level.
-    case 52: return {&kBlip, {76}, 0.04, 0.35f};
-    case 53: return {&kHorn, {60, 67, 72}, 0.11};
-    case 54: return {&kHarp, {79, 81, 84, 88, 91}, 0.05};
-    case 55: return {&kBell, {72, 76, 79, 84, 88, 91}, 0.07};
+    case 52:
+      return {&kBlip, {76}, 0.04, 0.35f};
+    case 53:
+      return {&kHorn, {60, 67, 72}, 0.11};
+    case 54:
+      return {&kHarp, {79, 81, 84, 88, 91}, 0.05};
+    case 55:
+      return {&kBell, {72, 76, 79, 84, 88, 91}, 0.07};
     // Attacks of one, two, three and more strikes.
     case 56:
     case 57:
     case 58:
-    case 59: return {&kDrum, std::vector<double>(number - 55, 84), 0.08, 0.6f, -24};
-    default: return {&kBlip, {60.0 + number % 24}};
+    case 59:
+      return {&kDrum, std::vector<double>(number - 55, 84), 0.08, 0.6f, -24};
+    default:
+      return {&kBlip, {60.0 + number % 24}};
   }
 }
 

@@ -17,8 +17,8 @@ int PitchOf(std::string_view name);
 struct Instrument {
   std::array<float, 8> harmonics{1};
   double attack = 0.005;
-  double decay = 1e9;     ///< The time in which a held note falls to a third.
-  double release = 0.05;  ///< The same, once the note has ended.
+  double decay = 1e9;      ///< The time in which a held note falls to a third.
+  double release = 0.05;   ///< The same, once the note has ended.
   double mellowing = 1e9;  ///< The time in which the overtones fall to a third.
   float noise = 0;         ///< The share of noise, which is the duller the lower the pitch.
 };

@@ -23,9 +23,8 @@ constexpr Tune kTunes[] = {
      "e5:2 g5:2 e5 d5 c5:2  d5:3 b4 g4:4  c5:2 e5:2 a5:2 g5:2  e5:6 -:2 "
      "f5:2 a5:2 f5 e5 c5:2  e5:3 d5 c5:2 g4:2  a4:2 c5:2 f5:2 e5:2  d5:6 -:2",
      "c3 g2 a2m e3m f2 c3 f2 g2", "0.2.3.2.", "0.......", ""},
-    {"tension", 84, kLoop, &kFlute,
-     "e5:5 c5 b4 a4  c5:4 a4:4  d5:3 f5 e5:2 d5:2  b4:4 g#4:4", "a2m f2 d3m e2", "0.1.0.2.",
-     "0..0....", "K..K...."},
+    {"tension", 84, kLoop, &kFlute, "e5:5 c5 b4 a4  c5:4 a4:4  d5:3 f5 e5:2 d5:2  b4:4 g#4:4",
+     "a2m f2 d3m e2", "0.1.0.2.", "0..0....", "K..K...."},
     {"headquarters", 116, kLoop, &kFlute,
      "g4:2 b4 d5 g5:2 d5:2  e5:2 g5 e5 c5:4  d5:2 b4 g4 b4:2 d5:2  a4:6 -:2 "
      "b4:2 e5 f#5 g5:2 e5:2  c5:2 e5 g5 e5:4  d5:2 f#5 a5 f#5:2 d5:2  g5:4 -:4",
@@ -112,7 +111,8 @@ SoundClip PerformTune(const Tune& tune) {
   const double length = chords.size() * bar + (tune.ending == kCut ? kRingingAtEnd : 0);
   Synth synth(kMixFormat.channels, kMixFormat.sampleRate, length, tune.ending);
   PlayMelody(synth, tune, eighth);
-  for (size_t i = 0; i < chords.size(); ++i) PlayBar(synth, tune, Chord(chords[i]), i * bar, eighth);
+  for (size_t i = 0; i < chords.size(); ++i)
+    PlayBar(synth, tune, Chord(chords[i]), i * bar, eighth);
   synth.AddEcho(eighth, 0.2f);
   return synth.Finish(0.85f);
 }
