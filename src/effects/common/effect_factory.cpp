@@ -5,20 +5,30 @@ namespace {
 
 constexpr EffectTable (*kTables[])() = {
     // fades/
-    GetFadeEffects, GetScreenWipeEffects, GetStretchBlurEffects, GetMaskSweepEffects,
+    GetFadeEffects,
+    GetScreenWipeEffects,
+    GetStretchBlurEffects,
+    GetMaskSweepEffects,
 
     // colour/
-    GetLayerColourEffects, GetScreenColourEffects, GetAlphaProfileEffects, GetFlickerEffects,
+    GetLayerColourEffects,
+    GetScreenColourEffects,
+    GetAlphaProfileEffects,
+    GetFlickerEffects,
 
     // animation/
+    GetNoiseEffects,
+    GetInterferenceEffects,
 
     // geometry/
+    GetGlassEffects,
 
     // waves/
 
     // particles/
 
     // transitions/
+    GetTransitionEffects,
 };
 
 }  // namespace

@@ -43,13 +43,17 @@ EffectTable GetAlphaProfileEffects();
 EffectTable GetFlickerEffects();
 
 // animation/
+EffectTable GetNoiseEffects();
+EffectTable GetInterferenceEffects();
 
 // geometry/
+EffectTable GetGlassEffects();
 
 // waves/
 
 // particles/
 
 // transitions/
+EffectTable GetTransitionEffects();
 
 }  // namespace hextale

@@ -13,6 +13,7 @@ constexpr std::vector<Showcase> (*kFamilies[])() = {
     GetColourShowcases,
 
     // animation/
+    GetNoiseShowcases,
 
     // geometry/
 
@@ -21,6 +22,7 @@ constexpr std::vector<Showcase> (*kFamilies[])() = {
     // particles/
 
     // transitions/
+    GetTransitionShowcases,
 };
 
 }  // namespace

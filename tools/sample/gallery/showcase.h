@@ -51,6 +51,7 @@ std::vector<Showcase> GetFadeShowcases();
 std::vector<Showcase> GetColourShowcases();
 
 // animation/
+std::vector<Showcase> GetNoiseShowcases();
 
 // geometry/
 
@@ -59,5 +60,6 @@ std::vector<Showcase> GetColourShowcases();
 // particles/
 
 // transitions/
+std::vector<Showcase> GetTransitionShowcases();
 
 }  // namespace hextale

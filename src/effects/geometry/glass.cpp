@@ -1,0 +1,150 @@
+// What glass does to a view: it refracts, it blurs, and it breaks.
+#include <vector>
+
+#include "base/arithmetic.h"
+#include "effects/common/effect.h"
+#include "effects/common/shards.h"
+#include "effects/geometry/box_blur.h"
+
+namespace hextale {
+namespace {
+
+struct GlassParams {
+  int32_t frames = 20;
+  int32_t toShift = 10;
+  int32_t unusedToShiftY = 5;
+  int32_t fromShift = toShift;
+  int32_t unusedFromShiftY = unusedToShiftY;
+  Easing easing;
+};
+
+/// Wherever the picture's mask is set at all, the screen shows what lies a little to the right.
+class CEffectGlass : public CEffect<GlassParams> {
+ public:
+  static constexpr EffectTraits kTraits{.drawsLayerPicture = false};
+  using CEffect::CEffect;
+
+  void Draw(EffectLayerRecord& record, int layer) override {
+    const CPicture* picture = FindOwnPicture(layer);
+    if (!picture || !picture->HasMask()) return;
+    const auto pane = picture->Clip(record.dest.Origin(), picture->GetRect());
+    if (!pane) return;
+    const auto p = record.Read<Params>();
+    const int shift = std::max(Ease(record, p.fromShift, p.toShift, p.easing), 0);
+    const int width = pane->source.w - shift;
+    for (int row = 0; row < pane->source.h; ++row) {
+      const uint8_t* mask = picture->GetMaskRow(pane->source.y + row) + pane->source.x;
+      Pixel* screen = GetScreenRow(pane->at.y + row) + pane->at.x;
+      for (int x = 0; x < width; ++x) screen[x] = screen[mask[x] != 0 ? x + shift : x];
+    }
+  }
+};
+
+/// The height gives way when the area is too large.
+Size LimitBlurWindow(int32_t width, int32_t height) {
+  width = std::clamp(width, 1, kMaxBlurArea);
+  return {width, std::clamp(height, 1, kMaxBlurArea / width)};
+}
+
+struct BoxBlurParams {
+  int32_t frames = 20;
+  int32_t width = 8;
+  int32_t height = 8;
+  int32_t toPercent = 100;
+  int32_t fromPercent = toPercent;
+  Easing easing;
+
+  void Correct() {
+    const Size window = LimitBlurWindow(width, height);
+    width = window.w;
+    height = window.h;
+    toPercent = std::clamp(toPercent, 0, 100);
+    fromPercent = std::clamp(fromPercent, 0, 100);
+    easing.period = std::max(easing.period, 0);
+  }
+};
+
+/// Soft focus for a picture that covers the screen.
+class CEffectBoxBlur : public CEffect<BoxBlurParams> {
+ public:
+  static constexpr EffectTraits kTraits{.drawsLayerPicture = false};
+  using CEffect::CEffect;
+
+  void Draw(EffectLayerRecord& record, int layer) override {
+    const CPicture* picture = FindOwnPicture(layer, PictureNeed::kColors);
+    if (!picture || !record.dest.Contains(kScreenRect)) return;
+    const auto p = record.Read<Params>();
+    const int percent = Ease(record, p.fromPercent, p.toPercent, p.easing);
+    const Size window = LimitBlurWindow(percent * p.width / 100, percent * p.height / 100);
+    const Point position = record.dest.Origin();
+    if (window == Size{1, 1}) {
+      picture->Put(position, Rect::At({}, record.dest.GetSize()), /*transparent=*/false);
+    } else if (Rect::At(position, picture->GetSize()).Contains(kScreenRect)) {
+      PutBoxBlurred(*picture, Point{} - position, window);
+    }
+  }
+};
+
+struct ShatterParams {
+  int32_t frames = 20;
+  int32_t speedPercent = 100;
+  int32_t gravity = 100;  ///< In hundredths of a pixel per frame per frame.
+  int32_t centerX = kScreenWidth / 2;
+  int32_t centerY = kScreenHeight / 2;
+  int32_t crackFrames = 0;
+  int32_t crackSpeed = 100;  ///< In thousandths of the flying speed.
+  Easing easing;
+
+  void Correct() { crackSpeed = std::min(crackSpeed, frames); }
+};
+
+/// The picture, taken to lie at the screen's corner, cracks; its shards fly apart and fall.
+class CEffectShatter : public CEffect<ShatterParams> {
+ public:
+  static constexpr EffectTraits kTraits{
+      .drawsLayerPicture = false, .redrawsAtEnd = true, .restartArguments = 14};
+  using CEffect::CEffect;
+
+  void OnStart(EffectLayerRecord& record, int) override {
+    const auto p = record.Read<Params>();
+    gravity_ = static_cast<float>(p.gravity * 0.01);
+    velocities_.clear();
+    for (const Shard& shard : GetShards()) {
+      velocities_.push_back(shard.VelocityFrom({p.centerX, p.centerY}, p.speedPercent));
+    }
+  }
+
+  void Draw(EffectLayerRecord& record, int layer) override {
+    const CPicture* picture = FindOwnPicture(layer, PictureNeed::kColors);
+    if (!picture) return;
+    const auto p = record.Read<Params>();
+    const double time = Ease(record, 0, record.frameCount, p.easing);
+    const double cracking = std::min<double>(time, p.crackFrames);
+    const double flying = time - cracking;
+    const double travel = cracking * p.crackSpeed * 0.001 + flying;
+    const double fall = flying * flying * gravity_ * 0.5;
+    for (size_t i = 0; i < velocities_.size(); ++i) {
+      const Point shift{RoundToInt(travel * velocities_[i].x),
+                        RoundToInt(travel * velocities_[i].y + fall)};
+      GetShards()[i].Draw(*picture, {}, shift);
+    }
+  }
+
+ private:
+  // Shared by all layers: the last Start decides.
+  std::vector<ShardVelocity> velocities_;
+  float gravity_ = 0;
+};
+
+}  // namespace
+
+EffectTable GetGlassEffects() {
+  static constexpr EffectEntry kEffects[] = {
+      Entry<CEffectGlass>(72, "Glass"),
+      Entry<CEffectBoxBlur>(77, "Soft focus"),
+      Entry<CEffectShatter>(81, "Shatter"),
+  };
+  return kEffects;
+}
+
+}  // namespace hextale
