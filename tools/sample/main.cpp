@@ -5,6 +5,7 @@
 #include "core/save/save_chunk_header.h"
 #include "sample/sample.h"
 #include "sample/sound/sounds.h"
+#include "sample/widgets/engine_widgets.h"
 
 namespace hextale {
 namespace {
@@ -31,6 +32,7 @@ void WriteSample(Sample& sample) {
   WriteProgramSettings(sample);
   WriteFallbackSystemFile(sample);
   WriteSounds(sample);
+  WriteEngineWidgets(sample);
   sample.Finish();
 }
 

@@ -3,6 +3,7 @@
 #include "core/engine/frame_timing.h"
 #include "core/engine/mode_state.h"
 #include "core/engine/sound_state.h"
+#include "core/engine/widget_state.h"
 #include "core/engine/window_state.h"
 #include "core/save/system_file.h"
 #include "media/graphics/backing_store.h"
@@ -52,7 +53,7 @@ CCommonGame::CCommonGame(Window& window, CSystemFile& systemFile, ModeFactory mo
 
   // PENDING(text): font, user fonts, text printer, player names, santenUseFlag, dashUseFlag
 
-  // PENDING(widgets): game mouse, cursor, overlay and shared buttons, message window, designs
+  CreateWidgets();
 
   ResetToStart();
   RequestFullRedraw();
@@ -65,7 +66,7 @@ void CCommonGame::ResetToStart() {
   SetSkipMode(false);
   // PENDING(script): auto mode, config mask, skip run, system-script mode, forced speed, locks
 
-  // PENDING(widgets): the script's design numbers
+  ResetScriptDesignNumbers();
 
   ForgetLoopedSounds();
 }

@@ -14,11 +14,13 @@
 #include "input/input_context.h"
 #include "media/layers/effect_layers.h"
 #include "settings/settings_view.h"
+#include "widgets/button_code.h"
 
 namespace hextale {
 
 class CBackingStore;
 class CBgmPlayer;
+class CButton;
 class CCommonGame;
 class CDisplay;
 class CEffectLayersFront;
@@ -29,12 +31,14 @@ class CPicture;
 class CSoundBuffer;
 class CSoundDevice;
 class CSystemFile;
+class CUpDownButtons;
 class NestedLevelHost;
 class SubModeTable;
 class Window;
 struct FrameTiming;
 struct ModeState;
 struct SoundState;
+struct WidgetState;
 struct WindowEvent;
 struct WindowState;
 
@@ -199,7 +203,55 @@ class CCommonGame {
 
   // ---- Story ----
 
-  // ---- Message window, cursors and overlay buttons ----
+  // ---- Message window, cursors and overlay buttons (game_widgets.cpp) ----
+
+  /// Whether the script wants the message window.
+  bool IsMessageWindowShown() const;
+  void SetMessageWindowShown(bool shown);
+  /// Draws the window if it is shown. The caller has the area presented.
+  void PrintMessageWindow(bool withName, Point offset = {});
+  void PrintMessageWindowAlways(bool withName, Point offset = {});
+  bool IsInMessageWindow(Point point) const;
+
+  // These hold for the current frame, at whose end the overlays are drawn.
+  /// The cursor of a page in the message window.
+  void ShowMessageCursor();
+  /// The cursor of a full-screen page.
+  void SetMessageCursor(Point textEnd);
+  void RequestOptionButton();
+  void RequestSceneButton();
+  /// Animates the mouse pointer faster, as a hint that there is something under it.
+  void RequestFastMouse();
+
+  // A button that has decided goes on doing so until it is reset.
+  ButtonCode CheckOptionButton();
+  ButtonCode CheckSceneButton();
+  void ResetOptionButton();
+  void ResetSceneButton();
+
+  /// Takes the pointer, the cursor and the buttons off the screen.
+  void EraseOverlays();
+  /// Forgets what they covered, for when the screen is painted over anyway.
+  void DiscardOverlays();
+  void RestoreMouseBackground();
+
+  // The player's choice of a design, kept in the system file, and the script's.
+  int GetWindowDesignCount() const;
+  int GetConfigWindowNumber() const;
+  void SetConfigWindowNumber(int number);
+  void SetConfigCursorNumber(int number);
+  void SetConfigMouseNumber(int number);
+  int GetScriptWindowNumber() const;
+  int GetScriptCursorNumber() const;
+  int GetScriptMouseNumber() const;
+  void SetScriptWindowNumber(int number);
+  void SetScriptCursorNumber(int number);
+  void SetScriptMouseNumber(int number);
+  void ResetScriptDesignNumbers();
+
+  /// A game may keep buttons that its screens use in place of their own.
+  virtual CButton* GetSharedBackButton() { return nullptr; }
+  virtual CUpDownButtons* GetSharedUpDownButtons() { return nullptr; }
 
   // ---- Sound effects and system sounds (game_sound.cpp) ----
   // A sound that is missing, damaged or not in its list plays nothing, without a message.
@@ -338,6 +390,14 @@ class CCommonGame {
   // game_timing.cpp
   void UpdateFrameLag(int elapsedMs);
 
+  // game_widgets.cpp
+  void CreateWidgets();
+  bool HasOptionButton() const;
+  void ClearOverlayRequests();
+  void ClearOverlays();
+  void PrintOverlays();
+  void ApplyDesigns();
+
   // game_window.cpp
   void PollMouse();
   void OnKeyDown(const WindowEvent& event);
@@ -384,6 +444,7 @@ class CCommonGame {
   // Text
 
   // Widgets
+  std::unique_ptr<WidgetState> widgets_;
 
   // Saving
 

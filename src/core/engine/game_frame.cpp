@@ -28,7 +28,7 @@ void CCommonGame::BeginFrame(int elapsedMs) {
   timing_->counter.AddTime(elapsedMs);
   // PENDING(extras): the load meter's start time
   OnFrameBegin(elapsedMs);
-  // PENDING(widgets): clear the option and scene button requests
+  ClearOverlayRequests();
   UpdateFrameLag(elapsedMs);
   PollMouse();
   layers_->SetMousePosition(input_.mouse.GetPosition());
@@ -49,7 +49,7 @@ void CCommonGame::CalcFrame(CModeBase* mode) {
 }
 
 void CCommonGame::PrintFrame(CModeBase* mode) {
-  // PENDING(widgets): erase the overlays, or discard them (floatingLayerFlashFlag, full redraw)
+  ClearOverlays();
 
   layers_->BeginFrame();
   BeforeModePrint();
@@ -59,7 +59,7 @@ void CCommonGame::PrintFrame(CModeBase* mode) {
   BeforeSubModePrint();
   PrintSubModes();
   AfterSubModePrint();
-  // PENDING(widgets): scene button, option button, message cursor, game mouse
+  PrintOverlays();
   if (mode) mode->FinishFrame();
   // PENDING(story): the boss-coming screen
 

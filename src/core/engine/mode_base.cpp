@@ -179,7 +179,7 @@ void CModeBase::CreateEnterScreen() {
 }
 
 void CModeBase::CreateExitScreen() {
-  // PENDING(widgets): EraseOverlays
+  game_.EraseOverlays();
   BeforeExitScreen();
   DebugLine("exitscreen::getscreen");
   game_.GetCapturePicture(kBefore).CaptureScreen();

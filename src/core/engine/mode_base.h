@@ -9,6 +9,7 @@
 #include "core/engine/mode_number.h"
 #include "input/input_context.h"
 #include "settings/settings_view.h"
+#include "widgets/up_down_buttons.h"
 
 namespace hextale {
 
@@ -91,7 +92,18 @@ class CModeBase {
   /// Draws the picture into which the enter fade leads.
   virtual void PrintForCapture();
 
-  // PENDING(widgets): back button, page arrows, their group, HandleButtonCode, PlayButtonSound
+  // Buttons (mode_buttons.cpp). Read the back-script settings before using these.
+  /// What widgets erase themselves with: the shared background, or null under a back script.
+  const CPicture* GetWidgetBackground() const;
+  // Each of these two puts what it makes into buttonGroup_.
+  void CreateBackButton();
+  void CreateUpDownButtons();
+  /// For Init: reloads the group's pictures, which screens share, and places and resets it.
+  void PrepareButtonGroup();
+  /// Plays the code's sound. Gives the value of a decision, and -1 for any other code.
+  int HandleButtonCode(ButtonCode code);
+  /// Plays the sound that this button has for that kind of code.
+  void PlayButtonSound(const CButton& button, ButtonCode code);
 
   CCommonGame& game_;
   CInputContext& input_;
@@ -100,6 +112,10 @@ class CModeBase {
   CPicture& commonParts_;
   CSettingsView settings_;
   ModeFades fades_;
+  /// The settings may leave a screen without either button; the group is safe to use all the same.
+  CBackUpDownButtons buttonGroup_{nullptr, nullptr};
+  CButton* backButton_ = nullptr;
+  CUpDownButtons* upDownButtons_ = nullptr;
   int returnMode_ = kNoMode;
   bool exitScreenMade_ = false;
   bool backScriptEnded_ = false;
@@ -126,6 +142,7 @@ class CModeBase {
     int countdown = 0;
   };
 
+  void PlayWidgetSound(int sound, int volumeType);
   void CreateEnterScreen();
   void CountFadeDown(int& countdown);
   int CalcExitFade();
@@ -134,6 +151,8 @@ class CModeBase {
   void PrintFade(int type, int percent, int step, int length);
 
   const int modeNumber_;
+  std::optional<CBackButton> ownBackButton_;
+  std::optional<CUpDownButtons> ownUpDownButtons_;
   Bgm bgm_;
   std::optional<BackScript> backScript_;
   EnterVoice enterVoice_;
