@@ -51,6 +51,24 @@ FcChar32 ToUnicode(std::string_view character) {
   return code;
 }
 
+// The fonts' own full-width letters are so narrow in their cells that words fall apart. The plain
+// letters, widened, are drawn in their place.
+constexpr FcChar32 kFullWidthOffset = U'Ａ' - U'A';
+constexpr double kLetterWidth = 0.9;  // Of the cell.
+
+bool IsFullWidthLetter(FcChar32 code) {
+  return (code >= U'０' && code <= U'９') || (code >= U'Ａ' && code <= U'Ｚ') ||
+         (code >= U'ａ' && code <= U'ｚ');
+}
+
+void Widen(FT_GlyphSlotRec& slot, int cellWidth) {
+  constexpr FT_Fixed kOne = 0x10000;
+  const auto advance = static_cast<FT_Pos>(cellWidth * kSubpixels * kLetterWidth);
+  const FT_Matrix stretch{std::min(FT_DivFix(advance, slot.advance.x), 2 * kOne), 0, 0, kOne};
+  FT_Outline_Transform(&slot.outline, &stretch);
+  FT_Vector_Transform(&slot.advance, &stretch);
+}
+
 Bytes UnpackBits(const FT_Bitmap& bitmap) {
   Bytes ink(size_t{bitmap.width} * bitmap.rows);
   for (unsigned y = 0; y < bitmap.rows; ++y) {
@@ -83,10 +101,12 @@ class GlyphRasterizer::Typeface {
 
   /// Gives ink to a glyph that has its advance.
   void Draw(FcChar32 code, int height, Glyph& glyph) {
-    if (!LoadOutline(code, height)) return;
+    const bool widened = IsFullWidthLetter(code);
+    if (!LoadOutline(widened ? code - kFullWidthOffset : code, height)) return;
     const FT_GlyphSlot slot = face_->glyph;
-    const FT_Pos extraWidth = std::max(height * kSubpixels / 28, kSubpixels * 3 / 4);
-    const FT_Pos extraHeight = height * kSubpixels / 64;
+    if (widened) Widen(*slot, glyph.advance);
+    const FT_Pos extraWidth = widened ? 0 : std::max(height * kSubpixels / 28, kSubpixels * 3 / 4);
+    const FT_Pos extraHeight = height * kSubpixels / (widened ? 32 : 64);
     FT_Outline_EmboldenXY(&slot->outline, extraWidth, extraHeight);
     const FT_Pos slack = glyph.advance * kSubpixels - slot->advance.x - extraWidth;
     FT_Outline_Translate(&slot->outline, slack / 2, -extraHeight / 2);

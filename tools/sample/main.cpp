@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/save/save_chunk_header.h"
+#include "sample/art/fonts.h"
 #include "sample/sample.h"
 #include "sample/sound/sounds.h"
 #include "sample/widgets/engine_widgets.h"
@@ -30,6 +31,8 @@ void WriteFallbackSystemFile(Sample& sample) {
 
 void WriteSample(Sample& sample) {
   WriteProgramSettings(sample);
+  art::WriteSpriteFont(sample);
+  art::WriteStoryFont(sample);
   WriteFallbackSystemFile(sample);
   WriteSounds(sample);
   WriteEngineWidgets(sample);
