@@ -1,0 +1,32 @@
+#include "platform/desktop/main_thread.h"
+
+namespace hextale {
+
+void MainThread::Run(const std::function<void()>& work) {
+  if (std::this_thread::get_id() == id_) return work();
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [&] { return work_ == nullptr; });
+  work_ = &work;
+  changed_.notify_all();
+  changed_.wait(lock, [&] { return work_ != &work; });
+}
+
+void MainThread::ServeUntilWoken() {
+  std::unique_lock lock(mutex_);
+  while (true) {
+    changed_.wait(lock, [this] { return work_ || woken_; });
+    if (!work_) break;
+    (*work_)();
+    work_ = nullptr;
+    changed_.notify_all();
+  }
+  woken_ = false;
+}
+
+void MainThread::Wake() {
+  const std::lock_guard lock(mutex_);
+  woken_ = true;
+  changed_.notify_all();
+}
+
+}  // namespace hextale

@@ -1,0 +1,181 @@
+#include "platform/desktop/sdl_window.h"
+
+#include <utility>
+
+#include "base/text.h"
+#include "platform/desktop/main_thread.h"
+#include "platform/desktop/sdl_keys.h"
+
+namespace hextale {
+namespace {
+
+/// The first is for a desktop whose own format is not among them.
+constexpr std::pair<Uint32, PixelFormat> kFormats[] = {
+    {SDL_PIXELFORMAT_XRGB8888, PixelFormat::k32},
+    {SDL_PIXELFORMAT_XBGR8888, PixelFormat::k32Swapped},
+    {SDL_PIXELFORMAT_BGR24, PixelFormat::k24},
+    {SDL_PIXELFORMAT_RGB24, PixelFormat::k24Swapped},
+    {SDL_PIXELFORMAT_RGB565, PixelFormat::k565},
+    {SDL_PIXELFORMAT_XRGB1555, PixelFormat::k555},
+};
+
+std::optional<WindowEvent> TranslateKey(const SDL_KeyboardEvent& event) {
+  const int key = ToVirtualKey(event.keysym);
+  if (key == 0) return std::nullopt;
+  return WindowEvent{.type = event.state ? WindowEvent::kKeyDown : WindowEvent::kKeyUp,
+                     .code = key,
+                     .alt = (event.keysym.mod & KMOD_ALT) != 0,
+                     .repeat = event.repeat != 0};
+}
+
+std::optional<WindowEvent> TranslateButton(const SDL_MouseButtonEvent& event) {
+  int index = 0;
+  for (const int button : {SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT, SDL_BUTTON_MIDDLE}) {
+    if (button == event.button) {
+      return WindowEvent{event.state ? WindowEvent::kButtonDown : WindowEvent::kButtonUp, index};
+    }
+    ++index;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::unique_ptr<Window> SdlWindow::Open(MainThread& mainThread, const WindowSetup& setup) {
+  auto window = std::make_unique<SdlWindow>(mainThread, setup);
+  if (window->texture_) return window;
+  SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "%s", SDL_GetError());
+  return nullptr;
+}
+
+SdlWindow::SdlWindow(MainThread& mainThread, const WindowSetup& setup) : mainThread_(mainThread) {
+  // It is resizable for the sake of the maximise button, which stands for full screen.
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN;
+  window_ = SDL_CreateWindow(Utf8(setup.title).c_str(), setup.position.x, setup.position.y,
+                             setup.clientSize.w, setup.clientSize.h, flags);
+  if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (!renderer_) return;
+  SDL_RenderSetLogicalSize(renderer_, setup.screenSize.w, setup.screenSize.h);
+  CreateBackBuffer(setup.screenSize);
+  SDL_ShowWindow(window_);
+  if (setup.fullScreen) SdlWindow::SetFullScreen(true);
+  SDL_ShowCursor(SDL_DISABLE);
+  SDL_StopTextInput();  // Keeps input methods away from the shortcut keys.
+}
+
+SdlWindow::~SdlWindow() {
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+}
+
+void SdlWindow::CreateBackBuffer(Size size) {
+  auto chosen = kFormats[0];
+  for (const auto& format : kFormats) {
+    if (format.first == SDL_GetWindowPixelFormat(window_)) chosen = format;
+  }
+  texture_ = SDL_CreateTexture(renderer_, chosen.first, SDL_TEXTUREACCESS_STATIC, size.w, size.h);
+  bytesPerPixel_ = SDL_BYTESPERPIXEL(chosen.first);
+  backBuffer_.resize(size.w * size.h * bytesPerPixel_);
+  surface_ = {backBuffer_.data(), size.w * bytesPerPixel_, chosen.second};
+}
+
+std::optional<WindowEvent> SdlWindow::PollEvent() {
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    if (const auto translated = Translate(event)) return Track(*translated);
+  }
+  return std::nullopt;
+}
+
+// The renderer has already mapped the mouse positions to the picture.
+std::optional<WindowEvent> SdlWindow::Translate(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      return WindowEvent{WindowEvent::kClose};
+    case SDL_WINDOWEVENT:
+      return Translate(event.window);
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      return TranslateKey(event.key);
+    case SDL_MOUSEMOTION:
+      return WindowEvent{WindowEvent::kMouseMove, 0, {event.motion.x, event.motion.y}};
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      return TranslateButton(event.button);
+    case SDL_MOUSEWHEEL:
+      if (event.wheel.y == 0) return std::nullopt;
+      return WindowEvent{WindowEvent::kWheel, event.wheel.y};
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<WindowEvent> SdlWindow::Translate(const SDL_WindowEvent& event) {
+  if (event.windowID != SDL_GetWindowID(window_)) return std::nullopt;
+  switch (event.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+      return WindowEvent{WindowEvent::kClose};
+    case SDL_WINDOWEVENT_MOVED: {
+      if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) return std::nullopt;
+      // A window is placed by the corner of its frame, but reports the corner of its inside.
+      Point inside, frame;
+      SDL_GetWindowPosition(window_, &inside.x, &inside.y);
+      SDL_GetWindowBordersSize(window_, &frame.y, &frame.x, nullptr, nullptr);
+      return WindowEvent{WindowEvent::kMoved, 0, inside - frame};
+    }
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      SDL_RestoreWindow(window_);
+      return WindowEvent{WindowEvent::kMaximized};
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      return WindowEvent{WindowEvent::kExposed};
+    case SDL_WINDOWEVENT_LEAVE:
+      return WindowEvent{WindowEvent::kMouseMove, 0, {-1, -1}};
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      hasFocus_ = event.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+      return std::nullopt;
+    default:
+      return std::nullopt;
+  }
+}
+
+void SdlWindow::WaitForWake() { mainThread_.ServeUntilWoken(); }
+
+void SdlWindow::Wake() { mainThread_.Wake(); }
+
+void SdlWindow::PostClose() {
+  mainThread_.Run([] {
+    SDL_Event event{.type = SDL_QUIT};
+    SDL_PushEvent(&event);
+  });
+}
+
+void SdlWindow::Present(std::span<const Rect> rects, bool waitVSync) {
+  mainThread_.Run([&] {
+    for (const Rect& rect : rects) {
+      const SDL_Rect area{rect.x, rect.y, rect.w, rect.h};
+      const uint8_t* first = surface_.bits + rect.y * surface_.pitch + rect.x * bytesPerPixel_;
+      SDL_UpdateTexture(texture_, &area, first, surface_.pitch);
+    }
+    if (std::exchange(waitsForVSync_, waitVSync) != waitVSync) {
+      SDL_RenderSetVSync(renderer_, waitVSync);
+    }
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+  });
+}
+
+bool SdlWindow::SetFullScreen(bool fullScreen) {
+  bool done = false;
+  mainThread_.Run([&] {
+    done = SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+  });
+  return done;
+}
+
+void SdlWindow::ShowSystemCursor(bool show) {
+  mainThread_.Run([&] { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); });
+}
+
+}  // namespace hextale

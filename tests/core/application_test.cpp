@@ -1,0 +1,83 @@
+#include "core/app/frame_cadence.h"
+#include "core/app/startup_checks.h"
+#include "core/engine/cg_list_name.h"
+#include "support/game_test.h"
+
+namespace hextale {
+namespace {
+
+using Application = GameTest;
+using Boxes = std::vector<std::string>;
+
+TEST(WindowTitle, ShowsAsMuchOfTheVersionAsTheSettingsAsk) {
+  const struct {
+    std::string mainControl, game, title;
+  } cases[] = {{"", "", "T"},
+               {"", "lowVersion 3", "T v1.03"},
+               {"", "highVersion 1 middleVersion 2 lowVersion 10", "T v2.210"},
+               {"addVersionToWindowTitleFlag 0", "lowVersion 3", "T"},
+               {"addVersionToWindowTitleFlag 2 lowVersionNotPrintFlag 1", "", "T v1.0"},
+               {"middleVersionNotPrintFlag 1 lowVersionNotPrintFlag 1", "lowVersion 3", "T v1"}};
+  for (const auto& [mainControl, game, title] : cases) {
+    const auto settings = CSettingsView::Parse("windowTitle T versionTitleMessage v " + mainControl);
+    EXPECT_EQ(GetWindowTitle(settings, CSettingsView::Parse(game)), title);
+  }
+}
+
+TEST(CgListFileName, GoesOnWithLetters) {
+  EXPECT_EQ(GetCgListFileName(7), "spt\\cglist07.xtx");
+  EXPECT_EQ(GetCgListFileName(100), "spt\\cglistA0.xtx");
+  EXPECT_EQ(GetCgListFileName(255), "spt\\cglistP5.xtx");
+}
+
+TEST(FrameCadence, KeepsItsGridUntilAFrameIsLate) {
+  FrameCadence cadence(1000, 50);
+  const auto run = [&](int cost, int period) {
+    const int64_t start = cadence.GetDueTime();
+    cadence.BeginFrame(start);
+    cadence.EndFrame(start + cost, period);
+    return start;
+  };
+  EXPECT_EQ(run(10, 50), 1045);
+  EXPECT_EQ(run(120, 50), 1095);
+  EXPECT_EQ(run(10, 50), 1216);
+  EXPECT_EQ(run(10, 20), 1261);
+  EXPECT_EQ(run(0, 20), 1281);
+}
+
+TEST_F(Application, AFailedCheckIsReportedAndEndsTheProgramUnlessThePlayerGoesOn) {
+  platform.desktop.bitsPerPixel = 8;
+  EXPECT_FALSE(Start().IsRunning());
+  EXPECT_EQ(platform.boxes, Boxes{"Error: 16bitカラー以上に設定してください"});
+
+  platform.boxes.clear();
+  platform.answersYes = false;
+  platform.desktop = {{640, 480}, 32, true};
+  folder.OverrideSettings("mainControl",
+                          "windowSizeErrorMustAbortFlag 0 windowSizeErrorMessage %s%n%dx%d%d");
+  EXPECT_TRUE(Start().IsRunning());
+  EXPECT_EQ(platform.boxes, Boxes{"Error: %s%n800x600%d"});
+}
+
+TEST_F(Application, ASecondInstanceWritesNothing) {
+  folder.Remove("sav\\sysfile.org");
+  platform.hasOtherInstance = true;
+  EXPECT_FALSE(Start().IsRunning());
+  player.reset();
+  EXPECT_EQ(platform.boxes, Boxes{"Error: 二重起動はできません"});
+  EXPECT_TRUE(folder.Read("sav\\sysfile.sav").empty());
+}
+
+TEST_F(Application, FindsItsWindowAgainButKeepsItOnTheDesktop) {
+  Start().GetWindow().Inject({WindowEvent::kMoved, 0, {1500, 70}});
+  player->Key(kKeyF12);
+  player->GetWindow().Inject({WindowEvent::kMoved, 0, {0, 0}});
+  player->GetWindow().Inject({.type = WindowEvent::kKeyDown, .code = kKeyF12, .repeat = true});
+  player->Quit();
+  player->Restart();
+  EXPECT_EQ(player->GetWindow().GetSetup().position, (Point{1920 - 800, 70}));
+  EXPECT_TRUE(player->GetWindow().GetSetup().fullScreen);
+}
+
+}  // namespace
+}  // namespace hextale

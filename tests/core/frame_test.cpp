@@ -1,0 +1,210 @@
+// The frame loop, with modes that record what is asked of them.
+
+#include <fmt/core.h>
+
+#include <map>
+
+#include "core/engine/mode_base.h"
+#include "core/engine/sub_mode_table.h"
+#include "media/graphics/screen.h"
+#include "support/game_test.h"
+
+namespace hextale {
+namespace {
+
+class Frame : public GameTest {
+ protected:
+  /// Logs its calls as a letter and its number, and paints the screen with its number.
+  class RecordingMode : public CModeBase {
+   public:
+    RecordingMode(CCommonGame& game, int number, Frame& test)
+        : CModeBase(game, number), test_(test) {
+      settings_ = CSettingsView::Parse(test.modeSettings[number]);
+      ReadFadeSettings();
+    }
+
+    using CModeBase::ExitMode;
+    void Init() override { Log('I'); }
+    void End() override { Log('E'); }
+    void Print() override {
+      Log('P');
+      std::fill_n(GetScreenBuffer(), kScreenPixels, GetModeNumber());
+    }
+    int Calc() override {
+      Log('C');
+      const auto step = std::exchange(test_.nextStep[GetModeNumber()], nullptr);
+      return step ? step(*this) : kNoMode;
+    }
+
+   private:
+    void Log(char call) { test_.log += fmt::format("{}{} ", call, GetModeNumber()); }
+
+    Frame& test_;
+  };
+
+  class RecordingGame : public CCommonGame {
+   public:
+    RecordingGame(Window& window, CSystemFile& file, Frame& test)
+        : CCommonGame(window, file, nullptr), test_(test) {
+      for (int mode = 60; mode < 80; ++mode) {
+        AddMode(std::make_unique<RecordingMode>(*this, mode, test));
+      }
+      SetCurrentMode(60);
+    }
+
+   private:
+    void AfterFlip() override { test_.log += "flip "; }
+
+    Frame& test_;
+  };
+
+  void StartRecording() {
+    Start(GameFactory([this](Window& window, CSystemFile& file) {
+      return std::make_unique<RecordingGame>(window, file, *this);
+    }));
+  }
+
+  /// Runs one frame in which `step` is the current mode's step; gives the frame's log.
+  std::string RunFrame(std::function<int(RecordingMode&)> step = nullptr) {
+    log.clear();
+    nextStep[Game().GetCurrentMode()] = std::move(step);
+    player->Frames(1);
+    return log;
+  }
+
+  std::string Leave(int to) {
+    return RunFrame([to](RecordingMode& mode) { return mode.ExitMode(to); });
+  }
+
+  std::string Nest(int mode, int printLower = 1) {
+    return RunFrame([=, this](RecordingMode&) {
+      log += Game().BeginNestedLevel(mode, printLower) ? "back " : "refused ";
+      return kNoMode;
+    });
+  }
+
+  std::string Unnest() {
+    return RunFrame([this](RecordingMode&) {
+      Game().EndNestedLevel();
+      return kNoMode;
+    });
+  }
+
+  std::string log;
+  std::map<int, std::string> modeSettings;
+  std::map<int, std::function<int(RecordingMode&)>> nextStep;
+};
+
+TEST_F(Frame, StepsThenDrawsThenPresentsThenHandsSubModesOver) {
+  StartRecording();
+  SubModeTable& table = Game().GetSubModeTable();
+  table.AddSubMode(60, 70, kSubModeCalc | kSubModePrint);
+  table.AddSubMode(60, 71, kSubModePrint, 0);
+  EXPECT_FALSE(table.AddSubMode(60, 71, kSubModeCalc));
+  table.AddSubMode(61, 71, kSubModePrint);
+  table.AddSubMode(61, 72, kSubModeCalc);
+  EXPECT_EQ(Leave(61), "C60 C70 P60 P71 P70 flip E60 E70 I61 I72 ");
+  EXPECT_EQ(RunFrame(), "C61 C72 P61 P71 flip ");
+  table.SetSubModeFlags(61, 1, SubModeTable::kAll, 1);
+  table.RemoveSubMode(61, 72);
+  EXPECT_EQ(RunFrame(), "C61 C71 P61 P71 flip ");
+}
+
+TEST_F(Frame, ANestedLevelPausesItsCallerInMidStep) {
+  StartRecording();
+  EXPECT_EQ(Unnest(), "C60 P60 flip ");
+  EXPECT_EQ(Nest(61, 0), "C60 I61 ");
+  Nest(62, 1);
+  EXPECT_EQ(RunFrame(), "C62 P61 P62 flip ");
+  Nest(63, 2);
+  EXPECT_EQ(RunFrame(), "C63 P62 P63 flip ");
+  EXPECT_EQ(Unnest(), "C63 E63 back P61 P62 flip ");
+}
+
+TEST_F(Frame, NestingEndsAtFifteenAndClosingUnwindsAllLevels) {
+  folder.OverrideSettings("game", "modalCannotCloseFlag 0");
+  StartRecording();
+  for (int level = 1; level <= 15; ++level) Nest(60 + level);
+  EXPECT_TRUE(Nest(76).starts_with("C75 refused P60 P61 "));
+  log.clear();
+  player->Quit();
+  EXPECT_FALSE(player->IsRunning());
+  player.reset();
+  EXPECT_EQ(log, "");
+}
+
+TEST_F(Frame, ANestedLevelIgnoresACloseRequest) {
+  StartRecording();
+  Nest(61);
+  player->Quit();
+  Unnest();
+  ASSERT_TRUE(player->IsRunning());
+  player->Quit();
+  EXPECT_FALSE(player->IsRunning());
+}
+
+TEST_F(Frame, SlowFramesRaiseTheLagUpToItsLimit) {
+  folder.OverrideSettings("game", "frameTime 50 maxSkipFrame 2");
+  StartRecording();
+  std::string granted;
+  for (int i = 0; i < 10; ++i) {
+    RunFrame([&](RecordingMode&) {
+      granted += std::to_string(Game().TakeSkipFrames(0));
+      GetClock().Sleep(119);
+      return kNoMode;
+    });
+  }
+  EXPECT_EQ(granted, "0111111222");
+  EXPECT_EQ(Game().GetElapsedTime(), 120);
+  EXPECT_EQ(Game().GetFrameLag(), 100);
+}
+
+TEST_F(Frame, FadesRunInPlaceOfTheStepAndAClickEndsThem) {
+  modeSettings[60] =
+      "exitFadeOutType -1 exitFadeOutTime 3 exitFadeOutColorB 200 "
+      "exitFadeOutSpecialMode 62 exitFadeOutTypeSpecial 5 exitFadeOutTimeSpecial 0";
+  modeSettings[61] = "enterFadeInType -1 enterFadeInTime 10 enterFadeInColorB 161";
+  StartRecording();
+  RunFrame();
+  Leave(61);
+  for (const int blue : {60, 130, 200, 151, 141}) {
+    EXPECT_EQ(RunFrame().find('C'), std::string::npos);
+    EXPECT_NEAR(player->GetPresented()[0], blue, 2);
+  }
+  player->Click({-1, -1});
+  EXPECT_NEAR(player->GetPresented()[0], 61, 2);
+  EXPECT_EQ(Leave(60), "C61 P61 flip E61 I60 ");
+  EXPECT_EQ(Leave(62), "C60 P60 flip E60 I62 ");
+}
+
+TEST_F(Frame, InputIsSeenByExactlyOneStep) {
+  StartRecording();
+  const auto seen = [&](std::initializer_list<WindowEvent> events) {
+    for (const WindowEvent& event : events) player->GetWindow().Inject(event);
+    std::string state;
+    RunFrame([&](RecordingMode&) {
+      const auto& [mouse, keys] = Game().GetInputContext();
+      if (mouse.IsClicked(kLeftButton)) state += "click ";
+      if (mouse.IsHeld(kLeftButton)) state += "held ";
+      if (mouse.GetWheel() != 0) state += fmt::format("wheel{} ", mouse.GetWheel());
+      if (Game().IsKeyTriggered(27)) state += "pageup ";
+      if (keys.CheckKey(kKeyCtrl, false)) state += "ctrl ";
+      if (Game().IsSkipMode()) state += "skip ";
+      return kNoMode;
+    });
+    return state;
+  };
+  using enum WindowEvent::Type;
+  EXPECT_EQ(seen({{kButtonDown}, {kButtonUp}, {kKeyDown, kKeyInsert}}), "click held pageup ");
+  EXPECT_EQ(seen({}), "");
+  EXPECT_EQ(seen({{kButtonDown}, {kKeyDown, kKeyCtrl}}), "click held ctrl skip ");
+  EXPECT_EQ(seen({{kKeyDown, kKeyPad2}}), "held wheel-1 ctrl skip ");
+  EXPECT_EQ(seen({{kButtonUp}, {kKeyUp, kKeyCtrl}, {kKeyDown, kKeyEscape}}), "pageup ");
+  EXPECT_EQ(seen({{kKeyDown, kKeyShift}, {kKeyDown, kKeyShift, {}, false, true}}), "skip ");
+  EXPECT_EQ(seen({{kKeyDown, kKeyShift}, {kKeyDown, kKeyEnter, {}, true}, {kWheel, 1}}), "");
+  EXPECT_EQ(seen({{kWheel, 1}}), "");
+  EXPECT_EQ(seen({{kWheel, 1}}), "wheel1 ");
+}
+
+}  // namespace
+}  // namespace hextale
