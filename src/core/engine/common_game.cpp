@@ -1,6 +1,7 @@
 #include "core/engine/common_game.h"
 
 #include "core/engine/frame_timing.h"
+#include "core/engine/load_meter.h"
 #include "core/engine/mode_state.h"
 #include "core/engine/sound_state.h"
 #include "core/engine/widget_state.h"
@@ -43,7 +44,8 @@ CCommonGame::CCommonGame(Window& window, CSystemFile& systemFile, ModeFactory mo
 
   // PENDING(save): save-slot layout, saveHeaderName, extSaveData*, useExtClass, data version
 
-  // PENDING(extras): scene table (noSceneListFlag), scene-voice list, load meter
+  if (settings_.GetFlag("fukaPrintFlag")) loadMeter_ = std::make_unique<CLoadMeter>(settings_);
+  // PENDING(extras): own CSceneTable::Load() (noSceneListFlag) and CSceneVoiceList::Load()
 
   CreateEffectLayers(effectFactory);
 

@@ -25,6 +25,7 @@ class CCommonGame;
 class CDisplay;
 class CEffectLayersFront;
 class CGraphicsSystem;
+class CLoadMeter;
 class CModeBase;
 class CMoviePlayer;
 class CPicture;
@@ -422,6 +423,7 @@ class CCommonGame {
   CInputContext input_;
   std::unique_ptr<WindowState> windowState_;
   std::unique_ptr<FrameTiming> timing_;
+  std::unique_ptr<CLoadMeter> loadMeter_;  ///< Only when the settings ask for it.
   bool skipMode_ = false;
   bool quitting_ = false;
 

@@ -2,7 +2,10 @@
 
 #include "core/engine/common_game.h"
 #include "core/engine/frame_timing.h"
+#include "core/engine/load_meter.h"
 #include "core/engine/mode_base.h"
+#include "platform/clock.h"
+#include "platform/platform.h"
 #include "core/engine/window_state.h"
 #include "media/graphics/display.h"
 #include "media/graphics/screen.h"
@@ -26,7 +29,7 @@ void CCommonGame::RunFrame(int elapsedMs) {
 
 void CCommonGame::BeginFrame(int elapsedMs) {
   timing_->counter.AddTime(elapsedMs);
-  // PENDING(extras): the load meter's start time
+  if (loadMeter_) loadMeter_->SetStartTime(GetClock().Now());
   OnFrameBegin(elapsedMs);
   ClearOverlayRequests();
   UpdateFrameLag(elapsedMs);
@@ -63,7 +66,7 @@ void CCommonGame::PrintFrame(CModeBase* mode) {
   if (mode) mode->FinishFrame();
   // PENDING(story): the boss-coming screen
 
-  // PENDING(extras): print the load meter
+  if (loadMeter_) loadMeter_->Print();
 }
 
 void CCommonGame::PresentFrame() {
@@ -84,7 +87,7 @@ void CCommonGame::EndFrame() {
   }
   if (windowState_->wheelBlockFrames > 0) --windowState_->wheelBlockFrames;
   OnFrameEnd();
-  // PENDING(extras): the load meter's end time
+  if (loadMeter_) loadMeter_->SetEndTime(GetClock().Now());
   timing_->counter.ResetIfUnused();
 }
 
