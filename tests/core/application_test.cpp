@@ -19,7 +19,8 @@ TEST(WindowTitle, ShowsAsMuchOfTheVersionAsTheSettingsAsk) {
                {"addVersionToWindowTitleFlag 2 lowVersionNotPrintFlag 1", "", "T v1.0"},
                {"middleVersionNotPrintFlag 1 lowVersionNotPrintFlag 1", "lowVersion 3", "T v1"}};
   for (const auto& [mainControl, game, title] : cases) {
-    const auto settings = CSettingsView::Parse("windowTitle T versionTitleMessage v " + mainControl);
+    const auto settings =
+        CSettingsView::Parse("windowTitle T versionTitleMessage v " + mainControl);
     EXPECT_EQ(GetWindowTitle(settings, CSettingsView::Parse(game)), title);
   }
 }

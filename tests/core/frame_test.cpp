@@ -154,7 +154,7 @@ TEST_F(Frame, SlowFramesRaiseTheLagUpToItsLimit) {
       return kNoMode;
     });
   }
-  EXPECT_EQ(granted, "0111111222");
+  EXPECT_EQ(granted, "0111112222");  // The counter passes 500 ms in the seventh frame.
   EXPECT_EQ(Game().GetElapsedTime(), 120);
   EXPECT_EQ(Game().GetFrameLag(), 100);
 }

@@ -29,8 +29,9 @@ TEST_F(SystemFile, AFirstStartWritesTheDefaults) {
   ASSERT_EQ(stored.size(), 58432u);
   EXPECT_STREQ(AsText(stored).data() + kData + 16, "SYSTEM DATA    ");
   EXPECT_EQ(Utf8(AsText(stored).data() + kData + 224), "汐見");
-  const std::pair<size_t, int32_t> words[] = {{0, 2048}, {72, 800}, {92, 1},   {96, 30},  {136, 2},
-                                              {188, 90}, {204, 1},  {212, 90}, {1932, 0}, {1944, 2}};
+  const std::pair<size_t, int32_t> words[] = {{0, 2048}, {72, 800}, {92, 1},  {96, 30},
+                                              {136, 2},  {188, 90}, {204, 1}, {212, 90},
+                                              {1932, 0}, {1944, 2}};
   for (const auto& [offset, value] : words) EXPECT_EQ(StoredWord(kData + offset), value) << offset;
 }
 

@@ -4,12 +4,12 @@
 #include "core/engine/frame_timing.h"
 #include "core/engine/load_meter.h"
 #include "core/engine/mode_base.h"
-#include "platform/clock.h"
-#include "platform/platform.h"
 #include "core/engine/window_state.h"
 #include "media/graphics/display.h"
 #include "media/graphics/screen.h"
 #include "media/layers/effect_layers_front.h"
+#include "platform/clock.h"
+#include "platform/platform.h"
 
 namespace hextale {
 

@@ -18,7 +18,8 @@ constexpr int kBlinkGlyph = 13;
 
 CLoadMeter::CLoadMeter(const CSettingsView& gameSettings)
     : glyphs_(GetSystemPicture(gameSettings.GetString("fukaFileName", "nekofont"))),
-      glyphSize_{gameSettings.GetInt("fukaFontSizeX", 16), gameSettings.GetInt("fukaFuntSizeY", 16)},
+      glyphSize_{gameSettings.GetInt("fukaFontSizeX", 16),
+                 gameSettings.GetInt("fukaFuntSizeY", 16)},
       position_(gameSettings.GetPoint("fukaPrint*", {0, kScreenHeight - glyphSize_.h})) {}
 
 void CLoadMeter::Print() {

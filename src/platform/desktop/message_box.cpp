@@ -110,7 +110,8 @@ void Draw(const Layout& layout, Page& page) {
   for (const auto& [label, answer, area] : layout.buttons) {
     page.Fill(area, kButtonEdge);
     page.Fill({area.x + 1, area.y + 1, area.w - 2, area.h - 2}, kButtonFace);
-    page.Print({area.x + (area.w - WidthOf(label)) / 2, area.y + (area.h - kTextHeight) / 2}, label);
+    page.Print({area.x + (area.w - WidthOf(label)) / 2, area.y + (area.h - kTextHeight) / 2},
+               label);
   }
 }
 
@@ -118,7 +119,8 @@ std::optional<bool> AnswerOf(const SDL_Event& event, const Layout& layout) {
   if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) return true;
   if (event.type == SDL_KEYDOWN && !event.key.repeat) {
     const SDL_Keycode key = event.key.keysym.sym;
-    if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_SPACE || key == SDLK_y) return true;
+    if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_SPACE || key == SDLK_y)
+      return true;
     if (key == SDLK_ESCAPE || key == SDLK_n) return layout.buttons.back().answer;
   }
   if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT) {

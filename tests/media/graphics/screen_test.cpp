@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/bytes.h"
 #include "media/graphics/display.h"
 #include "media/graphics/graphics_system.h"
-#include "base/bytes.h"
 #include "platform/headless/headless_window.h"
 #include "support/platform_test.h"
 
@@ -23,8 +23,12 @@ class Screen : public PlatformTest {
 };
 
 TEST_F(Screen, ListsClippedRectanglesThatAreNotCoveredYet) {
-  for (const Rect& rect : {Rect{-10, -10, 20, 20}, {790, 590, INT32_MAX, 50}, {-20, 0, 20, 10},
-                           {2, 2, 8, 8}, {5, 5, 100, 2}, {5, 5, 0, 2}}) {
+  for (const Rect& rect : {Rect{-10, -10, 20, 20},
+                           {790, 590, INT32_MAX, 50},
+                           {-20, 0, 20, 10},
+                           {2, 2, 8, 8},
+                           {5, 5, 100, 2},
+                           {5, 5, 0, 2}}) {
     AddUpdateRect(rect);
   }
   EXPECT_EQ(std::vector(GetUpdateRects().begin(), GetUpdateRects().end()),
@@ -69,12 +73,10 @@ TEST(ConvertRect, WritesEachFormatUpToTheEndOfTheRow) {
     PixelFormat format;
     Bytes pixel;
     int firstColumn;
-  } cases[] = {{PixelFormat::k565, {0xAA, 0x11}, 792},
-               {PixelFormat::k555, {0xCA, 0x08}, 792},
-               {PixelFormat::k24, {86, 52, 18}, 792},
-               {PixelFormat::k24Swapped, {18, 52, 86}, 792},
-               {PixelFormat::k32, {86, 52, 18, 0}, 797},
-               {PixelFormat::k32Swapped, {18, 52, 86, 0}, 796}};
+  } cases[] = {
+      {PixelFormat::k565, {0xAA, 0x11}, 792},   {PixelFormat::k555, {0xCA, 0x08}, 792},
+      {PixelFormat::k24, {86, 52, 18}, 792},    {PixelFormat::k24Swapped, {18, 52, 86}, 792},
+      {PixelFormat::k32, {86, 52, 18, 0}, 797}, {PixelFormat::k32Swapped, {18, 52, 86, 0}, 796}};
   const std::vector<Pixel> source(kScreenPixels, ToPixel({18, 52, 86}));
   for (const auto& [format, pixel, firstColumn] : cases) {
     const int pitch = kScreenWidth * pixel.size();
