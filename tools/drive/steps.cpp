@@ -21,6 +21,11 @@ struct Call {
   Point At() const { return {Int(0), Int(1)}; }
   /// A mode, by its number or by the name that settings use.
   int Mode(int i) const { return ModeNameToNumber(words[i]); }
+  /// A variable, by its number or by its name.
+  int Variable(int i) const {
+    const bool isNumber = words[i].find_first_not_of("0123456789") == std::string::npos;
+    return isNumber ? Int(i) : Game().GetVariableIndex(Cp932(words[i]));
+  }
   CCommonGame& Game() const { return player.GetGame(); }
 
   void Expect(bool holds, std::string otherwise) {
@@ -48,6 +53,15 @@ void ClickUntilMode(Call& c) {
     i % 2 == 0 ? c.player.Click(c.At()) : c.player.Frames(1);
   }
   c.ExpectMode(c.Mode(2));
+}
+
+void ExpectVar(Call& c) {
+  const int32_t value = c.Game().GetVar(c.Variable(0));
+  c.Expect(value == c.Int(1), fmt::format("the variable is {}", value));
+}
+
+void PrintVar(Call& c) {
+  c.out << fmt::format("var {} = {}\n", c.words[0], c.Game().GetVar(c.Variable(0)));
 }
 
 void Include(Call& c) { c.failure = RunSteps(c.player, c.folder / c.words[0], c.out); }
@@ -78,7 +92,8 @@ constexpr Step kSteps[] = {
     {"until-mode MODE MAXFRAMES", UntilMode},
     {"click-until-mode X Y MODE MAXFRAMES", ClickUntilMode},
     {"expect-mode MODE", [](Call& c) { c.ExpectMode(c.Mode(0)); }},
-    // PENDING(script): "expect-var INDEX VALUE" and "print-var INDEX" (`var INDEX = VALUE`); a name
+    {"expect-var INDEX VALUE", ExpectVar},
+    {"print-var INDEX", PrintVar},
     {"shot FILE.png", [](Call& c) { c.Expect(c.player.Shot(c.words[0]), "cannot write it"); }},
     {"quit", [](Call& c) { c.player.Quit(); }},
     {"expect-closed", [](Call& c) { c.Expect(!c.player.IsRunning(), "the game runs"); }, false},

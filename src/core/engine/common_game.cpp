@@ -1,9 +1,14 @@
 #include "core/engine/common_game.h"
 
+#include "core/engine/back_script.h"
+#include "core/engine/boss_coming.h"
 #include "core/engine/frame_timing.h"
 #include "core/engine/load_meter.h"
 #include "core/engine/mode_state.h"
 #include "core/engine/sound_state.h"
+#include "core/engine/progress_state.h"
+#include "core/engine/script_state.h"
+#include "core/engine/variable_state.h"
 #include "core/engine/widget_state.h"
 #include "core/engine/window_state.h"
 #include "core/save/system_file.h"
@@ -49,7 +54,10 @@ CCommonGame::CCommonGame(Window& window, CSystemFile& systemFile, ModeFactory mo
 
   CreateEffectLayers(effectFactory);
 
-  // PENDING(script): variables, VMs, lists, CG lists, %sIsDefault, boss-coming settings
+  CreateVariables();
+  CreateScripts();
+  progress_ = std::make_unique<ProgressState>(settings_, systemFile_.GetCgListFileCount());
+  bossComingScreen_ = std::make_unique<BossComingScreen>(settings_);
 
   sound_ = std::make_unique<SoundState>(settings_, systemFile_.GetData());
 
@@ -66,7 +74,9 @@ CCommonGame::~CCommonGame() { DestroyModes(); }
 void CCommonGame::ResetToStart() {
   SetConfig(kConfigAutoMode, 0);
   SetSkipMode(false);
-  // PENDING(script): auto mode, config mask, skip run, system-script mode, forced speed, locks
+  StopSkipRun();
+  SetSystemScriptMode(false);
+  story_.overrides = {};
 
   ResetScriptDesignNumbers();
 
@@ -74,7 +84,7 @@ void CCommonGame::ResetToStart() {
 }
 
 void CCommonGame::StorePlayerState() {
-  // PENDING(script): copy the global variables into the system file
+  StoreGlobalVariables();
 
   // PENDING(text): copy the player's names into the system file
 }

@@ -11,6 +11,8 @@
 #include "core/engine/config_type.h"
 #include "core/engine/mode_number.h"
 #include "core/engine/sound_memory.h"
+#include "core/engine/story_state.h"
+#include "core/script/script_callback.h"
 #include "input/input_context.h"
 #include "media/layers/effect_layers.h"
 #include "settings/settings_view.h"
@@ -18,7 +20,9 @@
 
 namespace hextale {
 
+class BossComingScreen;
 class CBackingStore;
+class CBackScript;
 class CBgmPlayer;
 class CButton;
 class CCommonGame;
@@ -29,16 +33,23 @@ class CLoadMeter;
 class CModeBase;
 class CMoviePlayer;
 class CPicture;
+class CScriptVM;
 class CSoundBuffer;
 class CSoundDevice;
+class CStringTable;
 class CSystemFile;
 class CUpDownButtons;
 class NestedLevelHost;
 class SubModeTable;
 class Window;
+enum class ScriptYieldCode : int32_t;
+struct CgItem;
 struct FrameTiming;
 struct ModeState;
+struct ProgressState;
+struct ScriptState;
 struct SoundState;
+struct VariableState;
 struct WidgetState;
 struct WindowEvent;
 struct WindowState;
@@ -49,11 +60,11 @@ using ModeFactory = std::unique_ptr<CModeBase> (*)(int mode, CCommonGame& game);
 /// The engine's game object. It owns every service and every screen, runs the frames, and is what
 /// screens and scripts talk to. Each section below is defined in the source file that it names,
 /// and keeps its state in a struct of its own. A game derives from it and fills in the hooks.
-class CCommonGame {
+class CCommonGame : public CScriptCallback {
  public:
   CCommonGame(Window& window, CSystemFile& systemFile, ModeFactory modeFactory,
               EffectFactory effectFactory = nullptr);
-  virtual ~CCommonGame();
+  ~CCommonGame() override;
 
   // ---- Construction and what the game owns (common_game.cpp) ----
 
@@ -200,15 +211,142 @@ class CCommonGame {
 
   // ---- Text ----
 
-  // ---- Scripts and variables ----
+  // ---- Script variables (game_variables.cpp) ----
 
-  // ---- Story ----
+  /// Outside 0..999, a number with bit 15 set gives its low 15 bits, so -1 gives 32767.
+  int32_t GetVar(int number) const override;
+  /// For a variable that a setting may have left unnamed: -1 gives 0.
+  int32_t GetVarOrZero(int number) const;
+  int32_t GetSystemVar(int number) override;
+  /// Ignores a number outside 0..999.
+  void SetVar(int number, int32_t value) override;
+  /// -1, after a box, when there is no such variable.
+  int GetVariableIndex(std::string_view name) const;
+  /// The variable `date`. A date is its month times 100, plus its day.
+  int GetGameDate() const;
+  /// In the year of the variable `year`; 0 is Sunday.
+  int GetDayOfWeek(int date) const;
+  bool IsHoliday(int date) const;
+  void SetListenBgmVariables(int mode, int number);
+
+  // ---- Running the story's scripts (game_script.cpp) ----
+
+  /// Starts the system script over on cleared story variables, with `variable` set to `value`.
+  void StartNewGame(bool stopMusic = false, int variable = -1, int32_t value = 0);
+  /// The script stops at each message, wait, choice and command until a screen sets it running.
+  void SetScriptRunning(bool running);
+  bool IsScriptRunning() const;
+  /// After a choice: moves the script to the case of that value, counted from 1.
+  void JumpToCase(int value);
+  CScriptVM& GetCurrentScriptVM();
+  int GetScriptLevel() const;
+  /// The current script's cell in the script list.
+  int GetScriptNumber() const;
+  const CStringTable& GetScriptList() const;
+  /// The number that scripts use for that name, or -1.
+  int FindCommandNumber(std::string_view name) const;
+  int FindFunctionNumber(std::string_view name) const;
+  /// Has the command open that mode instead of going to GameCommand.
+  bool RegisterCommandMode(int mode, std::string_view command);
+  void Command(int number, ScriptArguments arguments) override;
+  void Function(int number, ScriptArguments arguments) override;
+
+  bool IsSkipRun() const { return story_.skipRun.running; }
+  /// Whether a skip run is on that leaves pictures and music out.
+  bool IsSkipDrawing() const { return IsSkipRun() && story_.skipRun.skipsDrawing; }
+  void StopSkipRun() { story_.skipRun.running = false; }
+
+  // ---- System commands (game_system_commands.cpp, game_picture_commands.cpp) ----
+
+  void SystemCommand(SystemCommandCode code, ScriptArguments operands,
+                     std::string_view text) override;
+  void CmdSelect(const ScriptChoice& choice) override;
+
+  /// Keeps the screen, without overlays, as capture picture 0.
+  void CaptureScreenPicture();
+  /// Draws a step of the transition that the script started last.
+  void PrintScriptTransition(int step);
+
+  // What the commands have set.
+  int GetTransitionType() const { return story_.transitionPattern; }
+  int GetTransitionLength() const { return story_.transitionLength; }
+  int GetMessageNumber() const { return story_.messageNumber; }
+  int GetScriptAutoMode() const { return story_.overrides.autoMode; }
+  int GetConfigMask() const { return story_.overrides.configMask; }
+  /// From 1; 0 leaves the speed to the player.
+  int GetForcedMessageSpeed() const { return story_.overrides.messageSpeed; }
+  /// The lock on clicks.
+  bool GetAutoLock() const { return story_.overrides.clickLock != 0; }
+  bool GetSkipLock() const { return story_.overrides.skipLock != 0; }
+  bool GetKeyLock() const { return story_.overrides.keyLock != 0; }
+
+  // ---- The script behind a screen (back_script.cpp) ----
+
+  /// While it is active, waits and transitions are the back script's and not the story's.
+  void SetBackScriptActive(bool active) { backScriptActive_ = active; }
+  bool IsBackScriptActive() const { return backScriptActive_; }
+  /// Also runs its first step.
+  bool LoadBackScript(std::string_view name);
+  void RestartBackScript();
+  /// True once the script has ended, unless it loops.
+  bool StepBackScript(bool loop);
+  void PrintBackScript();
+
+  // ---- What the player has read and seen (game_progress.cpp) ----
+
+  /// The script -1 is the current one.
+  void SetMessageRead(int message, int script = -1);
+  bool IsMessageRead(int message, int script = -1) const;
+
+  // There is one CG list for each character; lists and items count from 0.
+  int GetCgCharaCount() const;
+  int GetCgCount(int list) const;
+  /// Without a name when there is no such item.
+  CgItem GetCgListItem(int list, int item) const;
+  bool IsCgSeen(int list, int item) const;
+  int GetCgPercent() const;
+  int GetCgCharaPercent(int list) const;
+  /// Move the chosen CG on to a seen one, round the chosen character's list, and give its number.
+  int SelectNextSeenCg() { return SelectSeenCg(1); }
+  int SelectPrevSeenCg() { return SelectSeenCg(-1); }
+  /// What the galleries have chosen; they hand it on to one another here.
+  GalleryChoice& GetGalleryChoice() { return gallery_; }
+
+  /// Counts only once per run.
+  void CountTitleVisit();
+  int GetTitleVisitCount() const;
+  void ClearTitleVisitCount();
+  /// Movies count from 1; empty when there is no such movie.
+  std::string_view GetMovieFileName(int number) const;
+
+  // ---- Between the story's screens (game_story.cpp) ----
+
+  bool IsSceneReplay() const { return story_.sceneReplay; }
+  void SetSceneReplay(bool replay) { story_.sceneReplay = replay; }
+  bool IsSystemScriptMode() const { return story_.systemScriptMode; }
+  void SetSystemScriptMode(bool on) { story_.systemScriptMode = on; }
+  /// Auto mode as the script sets it; the player's own is kConfigAutoMode, which follows.
+  void SetAutoMode(int mode);
+  bool IsSkipUnread() const { return GetConfig(kConfigSkipUnread) != 0; }
+  void ShowMessageWindow(bool visible);
+  void AddBacklogLine(std::string_view text, Rgb color = {255, 255, 255});
+  /// `back` is 1 for the newest line.
+  void SetBacklogLineColor(int back, Rgb color);
+  void SetSystemMenuSceneMode(bool inReplay);
+  /// Initialises the current mode's sub modes, as after a load.
+  void InitExtSubModes();
+
+  /// Whether one of that mode's hidden areas was clicked; its mini game is then the chosen one.
+  bool CheckMiniGameArea(int mode);
+  bool IsBossComing() const { return bossComing_; }
+  void SetBossComing(bool on) { bossComing_ = on; }
+  std::string MakeLogFileName() const;
 
   // ---- Message window, cursors and overlay buttons (game_widgets.cpp) ----
 
   /// Whether the script wants the message window.
-  bool IsMessageWindowShown() const;
-  void SetMessageWindowShown(bool shown);
+  bool IsMessageWindowShown() const { return story_.window.shown; }
+  void SetMessageWindowShown(bool shown) { story_.window.shown = shown; }
   /// Draws the window if it is shown. The caller has the area presented.
   void PrintMessageWindow(bool withName, Point offset = {});
   void PrintMessageWindowAlways(bool withName, Point offset = {});
@@ -288,7 +426,7 @@ class CCommonGame {
   // ---- Voices (game_voice.cpp) ----
 
   /// The file of the next CmdVoice, whose operands are like those of CmdSound.
-  void SetVoiceFileName(std::string_view name);
+  void SetVoiceFileName(std::string_view name) override;
   void CmdVoice(std::span<const int32_t> operands);
   bool PlayVoiceChannel(int channel);
   /// The buffer of voice channel 0.
@@ -340,8 +478,19 @@ class CCommonGame {
 
   virtual void OnModeInit(int /*mode*/) {}
   virtual void OnModeExit(int /*exitCode*/) {}
+  /// A message is clicked forward, or the screen changes.
+  virtual void OnCutSound() {}
+  /// A complete message waits for the player.
+  virtual void OnMessageWait() {}
 
  protected:
+  /// The commands and functions of a script that the engine does not know.
+  virtual void GameCommand(int /*number*/, ScriptArguments) {}
+  virtual void GameFunction(int /*number*/, ScriptArguments) {}
+  virtual void OnCommandYield() {}
+  virtual void OnNewGame() {}
+  virtual void OnBossComing() {}
+
   enum class Arrow { kUp, kDown, kLeft, kRight };
   virtual void OnArrowKey(Arrow) {}
 
@@ -387,6 +536,53 @@ class CCommonGame {
 
   // game_layers.cpp
   void CreateEffectLayers(EffectFactory factory);
+
+  // game_variables.cpp
+  void CreateVariables();
+  void LookUpSystemVariables();
+  void ClearStoryVariables();
+  void StoreGlobalVariables();
+
+  // game_script.cpp
+  void CreateScripts();
+  void RunScriptFrame();
+  ScriptYieldCode RunCurrentScript();
+  void ActOnYield(ScriptYieldCode yield);
+  void HaltScript();
+  void EndGame();
+  void EndReplayPart();
+  void CmdCallScript(SystemCommandCode code, std::string_view name);
+  void StartSkipRun(bool stopsAtUnread);
+  void EndSkipRun() { story_.skipRun = {}; }
+
+  // game_system_commands.cpp
+  void CmdSetOption(SystemCommandCode code, int32_t value);
+  void CmdPrintMessage(SystemCommandCode code, int number, std::string_view text);
+  void CmdWait(int frames);
+  void CmdSetMessageNumber(ScriptArguments operands);
+  void CmdSetMessageNumberEx(ScriptArguments operands);
+  bool StopsSkipRun(int message) const;
+  void ApplyPendingWindowState();
+  void RequestMessageScreen();
+
+  // game_picture_commands.cpp
+  void SetLayerEnabled(int layer, bool enabled);
+  void CmdPrepareTransition();
+  void CmdTransition(int pattern, int length);
+  void CmdStartEffect(ScriptArguments operands);
+  void CmdLoadLayerPicture(int layer, std::string_view name);
+  void CmdSetLayerRects(ScriptArguments operands);
+
+  // game_progress.cpp
+  void SetMessageReadFlag(int message);
+  bool MayMarkAsSeen(bool evenWhenSkipped) const;
+  void CmdSetCgFlag(int list, int item);
+  void CmdSetFilmFlag(int label);
+  int SelectSeenCg(int step);
+  int CountSeenCgs(int list) const;
+
+  // game_story.cpp
+  void ToggleBossComing();
 
   // game_timing.cpp
   void UpdateFrameLag(int elapsedMs);
@@ -439,6 +635,15 @@ class CCommonGame {
   std::array<std::unique_ptr<CPicture>, 2> capturePictures_;
 
   // Scripts and story
+  std::unique_ptr<VariableState> variables_;
+  std::unique_ptr<ScriptState> scripts_;
+  std::unique_ptr<CBackScript> backScript_;
+  bool backScriptActive_ = false;
+  StoryState story_;
+  std::unique_ptr<ProgressState> progress_;
+  GalleryChoice gallery_;
+  std::unique_ptr<BossComingScreen> bossComingScreen_;
+  bool bossComing_ = false;
 
   // Sound and movies
   std::unique_ptr<SoundState> sound_;

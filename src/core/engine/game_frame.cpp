@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "core/engine/boss_coming.h"
 #include "core/engine/common_game.h"
 #include "core/engine/frame_timing.h"
 #include "core/engine/load_meter.h"
@@ -23,7 +24,7 @@ void CCommonGame::RunFrame(int elapsedMs) {
   PresentFrame();
   // PENDING(save): restore the snapshot when that was requested
 
-  // PENDING(script): RunScriptFrame
+  RunScriptFrame();
   EndFrame();
 }
 
@@ -64,7 +65,7 @@ void CCommonGame::PrintFrame(CModeBase* mode) {
   AfterSubModePrint();
   PrintOverlays();
   if (mode) mode->FinishFrame();
-  // PENDING(story): the boss-coming screen
+  if (IsBossComing()) bossComingScreen_->Print();
 
   if (loadMeter_) loadMeter_->Print();
 }

@@ -32,9 +32,8 @@ void CCommonGame::SetLayerOffMask(int mask) {
 void CCommonGame::CalcEffectLayers() { layers_->CalcLayers(); }
 
 void CCommonGame::PrintEffectLayers(LayerPass pass) {
-  const bool inBackScript = false;  // PENDING(script): whether the back script runs
   if (pass == LayerPass::kBelowText) layers_->CheckLayersDirty();
-  if (IsFullRedraw()) layers_->DrawLayers(pass, /*enabledOnly=*/!inBackScript);
+  if (IsFullRedraw()) layers_->DrawLayers(pass, /*enabledOnly=*/!IsBackScriptActive());
   if (pass == LayerPass::kAboveText) layers_->FinishEndedEffects();
 }
 

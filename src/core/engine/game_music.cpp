@@ -22,7 +22,7 @@ void CCommonGame::CmdMusic(std::span<const int32_t> operands) {
   const int number = command - 1;
   const bool isPiece = InRange(number, GetBgmCount());
   const int loops = ArgumentOr(operands, 1);
-  const bool isUnseen = false;  // PENDING(script): a skip run that skips drawing
+  const bool isUnseen = IsSkipDrawing();
   if (isPiece) {
     if (!isUnseen || settings_.GetFlag("mustSetMusicFlag", true))
       systemFile_.CountMusicPlay(number);

@@ -41,7 +41,7 @@ void CCommonGame::CmdSound(std::span<const int32_t> operands) {
   const auto command = SoundCommand::Parse(operands, kEffectChannelCount);
   if (!command) return;
   SoundChannelState& state = sound_->memory.effects[command->channel];
-  const bool isSkipping = IsSkipMode();  // PENDING(script): || a skip run
+  const bool isSkipping = IsSkipMode() || IsSkipRun();
   if (command->IsStop() || (isSkipping && state.loop)) {
     EndChannel(sound_->effectBuffers[command->channel], state);
   } else if (!isSkipping) {

@@ -5,7 +5,7 @@
 namespace hextale {
 
 int CCommonGame::CheckShortcutKeys(int mode) {
-  const bool inReplay = false;  // PENDING(story): IsSceneReplay
+  const bool inReplay = IsSceneReplay();
   const bool wantsMenu =
       IsKeyTriggered('M') || IsKeyTriggered('O') || input_.mouse.IsClicked(kMiddleButton);
   const struct {
@@ -40,7 +40,7 @@ int CCommonGame::EnterSystemScreen(int result, int mode) {
   // PENDING(save): StoreSaveSnapshot
   PrepareSystemScreens(mode);
   if (CModeBase* object = GetMode(mode)) object->CreateExitScreen();
-  // PENDING(config): kModePrintMessage during a scene replay puts the system menu in scene mode
+  if (mode == kModePrintMessage && IsSceneReplay()) SetSystemMenuSceneMode(true);
   RequestFullRedraw();
   return result;
 }

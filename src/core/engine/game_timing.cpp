@@ -49,7 +49,7 @@ void CCommonGame::UpdateFrameLag(int elapsedMs) {
 }
 
 int CCommonGame::TakeSkipFrames(int request) {
-  const bool inBackScript = false;  // PENDING(script): whether the back script runs
+  const bool inBackScript = IsBackScriptActive();
   if (inBackScript) request = std::min(request, timing_->maxSkipFrameBackScript);
   if (request < 0) {
     timing_->counter.Reset();

@@ -2,6 +2,7 @@
 #include "core/engine/common_game.h"
 #include "core/engine/mode_base.h"
 #include "core/engine/sound_state.h"
+#include "core/engine/story_screens.h"
 #include "core/engine/voice_button_map.h"
 #include "core/save/system_file.h"
 
@@ -29,15 +30,14 @@ void CCommonGame::CmdVoice(std::span<const int32_t> operands) {
   const auto command = SoundCommand::Parse(operands, kVoiceChannelCount);
   if (!command) return;
   const int channel = command->channel;
-  const bool isSkipRun = false;  // PENDING(script): a skip run
-  const bool isSkipping = isSkipRun || IsSkipMode();
+  const bool isSkipping = IsSkipRun() || IsSkipMode();
   if (!command->IsStop()) RecordVoice(channel, isSkipping);
 
   CSoundBuffer& buffer = sound_->voiceBuffers[channel];
   SoundChannelState& state = sound_->memory.voices[channel];
   if (isSkipping && state.loop) EndChannel(buffer, state);
-  // PENDING(script): with the skip key, also return when the current message is read
-  if (isSkipRun || (IsSkipMode() && GetConfig(kConfigSkipUnread))) return;
+  if (IsSkipRun()) return;
+  if (IsSkipMode() && (IsSkipUnread() || IsMessageRead(GetMessageNumber()))) return;
   if (command->IsStop()) return EndChannel(buffer, state);
 
   state = command->state;
@@ -50,9 +50,10 @@ void CCommonGame::CmdVoice(std::span<const int32_t> operands) {
   if (isLoaded) voice.timeLeft = voice.length;
 }
 
-void CCommonGame::RecordVoice([[maybe_unused]] int channel, bool isSkipping) {
+void CCommonGame::RecordVoice(int channel, bool isSkipping) {
   const std::string& name = sound_->nextVoiceName;
-  // PENDING(script): when IsMessageChannel(channel), the backlog's SetLineVoice(name)
+  auto* backLog = GetModeAs<BackLogScreen>(kModeBackLog);
+  if (backLog && IsMessageChannel(channel)) backLog->SetLineVoice(name);
   const int character = FindCharacterByVoice(name);
   if (character != -1 && (!isSkipping || settings_.GetFlag("mustSetVoiceFlag", true))) {
     systemFile_.SetVoiceFlag(character);

@@ -50,10 +50,6 @@ void CCommonGame::CreateWidgets() {
 
 // ---- The message window and cursor ----
 
-bool CCommonGame::IsMessageWindowShown() const { return widgets_->windowShown; }
-
-void CCommonGame::SetMessageWindowShown(bool shown) { widgets_->windowShown = shown; }
-
 void CCommonGame::PrintMessageWindow(bool withName, Point offset) {
   if (IsMessageWindowShown()) PrintMessageWindowAlways(withName, offset);
 }
@@ -80,7 +76,7 @@ void CCommonGame::SetMessageCursor(Point textEnd) {
 // ---- The overlay buttons ----
 
 bool CCommonGame::HasOptionButton() const {
-  return widgets_->optionButton.has_value();  // PENDING(script): and no key lock
+  return widgets_->optionButton.has_value() && !GetKeyLock();
 }
 
 ButtonCode CCommonGame::CheckOptionButton() {
@@ -126,8 +122,7 @@ void CCommonGame::ClearOverlays() {
 void CCommonGame::PrintOverlays() {
   WidgetState& w = *widgets_;
   const WidgetState::Requests& requests = w.requests;
-  // PENDING(script): the scene button only while IsSceneReplay
-  if (requests.sceneButton && w.sceneButton) w.sceneButton->Print();
+  if (requests.sceneButton && w.sceneButton && IsSceneReplay()) w.sceneButton->Print();
   if (requests.optionButton && HasOptionButton()) w.optionButton->Print();
   if (requests.messageCursor && w.cursor) {
     const int page =

@@ -119,9 +119,15 @@ void CCommonGame::OnCommandKey(int key) {
     case kKeyF12:
       ToggleFullScreen();
       break;
-      // PENDING(story): kKeyPadMinus toggles the boss-coming screen
-
-      // PENDING(script): kKeyF4 (F4OK) and kKeyF5 (F5Ok) start skip runs
+    case kKeyPadMinus:
+      ToggleBossComing();
+      break;
+    case kKeyF4:
+      if (settings_.GetFlag("F4OK", true)) StartSkipRun(/*stopsAtUnread=*/true);
+      break;
+    case kKeyF5:
+      if (settings_.GetFlag("F5Ok", true)) StartSkipRun(/*stopsAtUnread=*/false);
+      break;
   }
 }
 

@@ -76,7 +76,8 @@ void CModeBase::GeneralInit() {
   exitScreenMade_ = false;
   BeforeInit();
   backScriptEnded_ = false;
-  // PENDING(script): SetBackScriptActive(HasBackScript()), LoadBackScript(backScript_->name)
+  game_.SetBackScriptActive(HasBackScript());
+  if (HasBackScript()) game_.LoadBackScript(backScript_->name);
   Init();
   AfterInit();
   if (fades_.enter.type != ModeFade::kNone) {
@@ -97,10 +98,15 @@ int CModeBase::GeneralCalc() {
     return kNoMode;
   }
   if (exitCountdown_ > 0) return CalcExitFade();
-  // PENDING(extras): leadsToMiniGames_ and CheckMiniGameArea: set the return mode, ExitMode(40)
+  if (leadsToMiniGames_ && game_.CheckMiniGameArea(modeNumber_)) {
+    game_.SetReturnModeOf(kModeMiniGame, modeNumber_);
+    return ExitMode(kModeMiniGame);
+  }
 
   BeforeCalc();
-  // PENDING(script): StepBackScript(backScript_->loop) while active; sets backScriptEnded_
+  if (HasBackScript() && game_.IsBackScriptActive() && game_.StepBackScript(backScript_->loop)) {
+    backScriptEnded_ = true;
+  }
   const int next = Calc();
   AfterCalc();
   return next;
@@ -139,7 +145,7 @@ int CModeBase::ExitMode(int mode) {
   }
   SetFinished();
   if (fade.capturesScreen) exitScreenMade_ = true;
-  // PENDING(script): SetBackScriptActive(false)
+  game_.SetBackScriptActive(false);
   return mode;
 }
 
@@ -157,7 +163,7 @@ void CModeBase::LoadBackgroundPicture(std::string_view name) {
 void CModeBase::PrintBackground() {
   if (HasBackScript()) {
     RequestFullRedraw();
-    // PENDING(script): PrintBackScript
+    game_.PrintBackScript();
   } else if (IsFullRedraw()) {
     commonBack_.PutWhole({}, /*transparent=*/false);
   }

@@ -27,7 +27,6 @@ struct WidgetState {
   std::optional<CMessageWindow> window;
 
   bool discardsOnFullRedraw = false;
-  bool windowShown = false;
   Requests requests;
 
   // The designs that the script has chosen. Saves keep them, even for widgets that are absent.

@@ -5,12 +5,9 @@
 #include <span>
 
 #include "core/save/system_data.h"
+#include "core/script/script_variables.h"
 
 namespace hextale {
-
-/// The script variables that belong to the player instead of to one saved game.
-inline constexpr int kFirstGlobalVariable = 200;
-inline constexpr int kGlobalVariableCount = 100;
 
 /// How many scripts and CG lists the game has. They decide how the tables of marks divide into
 /// rows, so a change gives every stored mark another meaning.
@@ -32,8 +29,8 @@ class CSystemFile {
 
   SystemData& GetData() { return blocks_.data; }
   const SystemData& GetData() const { return blocks_.data; }
-  std::span<int32_t, kGlobalVariableCount> GetGlobalVariables() {
-    return std::span(blocks_.variables).first<kGlobalVariableCount>();
+  std::span<int32_t, kGlobalVariables.count> GetGlobalVariables() {
+    return std::span(blocks_.variables).first<kGlobalVariables.count>();
   }
   int GetCgListFileCount() const { return cgListFileCount_; }
 

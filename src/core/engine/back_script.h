@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/script/script_vm.h"
+
+namespace hextale {
+
+class CCommonGame;
+
+/// Animates a screen's background with a script of its own, a step per frame on the effect layers.
+class CBackScript {
+ public:
+  CBackScript(CCommonGame& game, ScriptKeys keys);
+
+  /// Stands at the start of that script of the script list. After a failure nothing runs.
+  bool Load(int scriptNumber);
+  void Restart();
+
+  void StartWait(int frames);
+  /// Of the length that the game's transition has.
+  void StartTransition();
+
+  /// Runs the script on, once its wait or transition is over or when forced. True when it has ended
+  /// and does not loop.
+  bool Step(bool force, bool loop);
+  /// Calculates the layers, and counts the frames that this one stands for.
+  void CountFrames();
+  void Print();
+
+ private:
+  enum class StepKind { kWait, kTransition };
+
+  int GetFramesLeft() const;
+
+  CCommonGame& game_;
+  CScriptVM vm_;
+  bool loaded_ = false;
+  StepKind stepKind_ = StepKind::kWait;
+  int wait_ = 1;
+  int transitionCounter_ = 0;
+  int transitionLength_ = 1;
+  int stepFrames_ = 0;
+};
+
+}  // namespace hextale

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "core/script/script_vm.h"
+#include "settings/string_table.h"
+
+namespace hextale {
+
+class CSettingsView;
+
+/// The story's scripts: the system script on level 0, and the sub-scripts that it calls.
+struct ScriptState {
+  static constexpr int kLevelCount = 3;
+
+  struct Level {
+    CScriptVM vm;
+    int scriptNumber = 0;  ///< Its row among the marks of read messages and played scenes.
+  };
+
+  /// A script command that opens one of the engine's screens.
+  struct CommandMode {
+    int command;
+    int mode;
+  };
+
+  /// With `noScriptFlag` nothing is read, and no level ever has anything to run.
+  ScriptState(CScriptCallback& callback, const CSettingsView& settings);
+
+  Level& Current() { return levels[level]; }
+  /// Puts a level at the start of that script. After a failure it is as it was.
+  bool Load(int target, std::string_view name);
+  /// Back to the start of the system script.
+  void Restart();
+
+  const ScriptKeys keys;
+  std::array<Level, kLevelCount> levels;
+  int level = 0;
+  bool running = false;
+  bool changeFailed = false;  ///< The script that was just called or jumped to did not load.
+
+  CStringTable scriptList;
+  CStringTable commandList;
+  CStringTable functionList;
+  std::vector<CommandMode> commandModes;
+  std::optional<int> stopSkipFunction, saveSystemFileFunction, layerFunction;
+};
+
+/// The number of the pair that has a cell with this text.
+std::optional<int> FindPairNumber(const CStringTable& list, std::string_view name);
+
+}  // namespace hextale
