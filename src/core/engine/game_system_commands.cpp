@@ -108,12 +108,12 @@ void CCommonGame::CmdSetOption(SystemCommandCode code, int32_t value) {
     case kSetWindowNumber:
       DebugLine(fmt::format("[window={} (script)]", value));
       SetScriptWindowNumber(value);
- break;
- case kSetMouseNumber:
-SetScriptMouseNumber(value);
-break;
-case kSetCursorNumber:
-SetScriptCursorNumber(value);
+      break;
+    case kSetMouseNumber:
+      SetScriptMouseNumber(value);
+      break;
+    case kSetCursorNumber:
+      SetScriptCursorNumber(value);
       break;
     case kSetMessageSpeed:
       overrides.messageSpeed = OverrideValue(value);
