@@ -80,7 +80,8 @@ bool CPicture::CaptureScreenRect(Rect area) {
 
 bool CPicture::CaptureScreen() {
   if (IsPaletted()) return false;
-  if (!GetRect().Contains(kScreenRect) && !Allocate(kScreenSize, false)) return false;
+  const bool hasRoom = HasColors() && GetRect().Contains(kScreenRect);
+  if (!hasRoom && !Allocate(kScreenSize, false)) return false;
   for (int y = 0; y < kScreenHeight; ++y) std::copy_n(GetScreenRow(y), kScreenWidth, GetRow(y));
   bounds_ = GetRect();
   ClearName();

@@ -166,6 +166,13 @@ std::optional<Placement> CPicture::Clip(Point at, Rect source) const {
 
 bool CPicture::Put(Point at, Rect source, bool transparent) const {
   const auto clipped = Clip(at, source);
+  if (!clipped) return false;
+  if (!transparent && HasColors() && size_.w == kScreenWidth && clipped->source.w == kScreenWidth) {
+    // A background: its rows follow each other on both sides, and one long copy is faster.
+    std::copy_n(GetRow(clipped->source.y), clipped->source.h * kScreenWidth,
+                GetScreenRow(clipped->at.y));
+    return true;
+  }
   ForEachRow(*this, clipped, [&](const Row& row) {
     if (IsPaletted()) {
       PutPalettedRow(*this, row, GetPalette(), transparent);
@@ -177,7 +184,7 @@ bool CPicture::Put(Point at, Rect source, bool transparent) const {
       PutKeyedRow(*this, row, GetPixels() + row.start);
     }
   });
-  return clipped.has_value();
+  return true;
 }
 
 void CPicture::PutMasked(Point at, Rect source) const {

@@ -231,6 +231,17 @@ TEST_P(Drawing, BlitsFollowTheirFormulasAndTouchNothingElse) {
   }
 }
 
+TEST_P(Drawing, ScreenWidePicturesAreClippedLikeAnyOther) {
+  const Image image = RandomImage({kScreenWidth, 9}, 3);
+  const Subject wide = {image, Rect::At({}, image.size), ToPicture(image)};
+  for (const Point at : {Point{0, -4}, {0, 596}, {1, 300}}) {
+    EXPECT_TRUE(wide.picture.PutWhole(at, false));
+    Expect(wide, wide.bounds, {at, wide.bounds}, [](Sample p) { return p.source; });
+  }
+  EXPECT_FALSE(wide.picture.PutWhole({0, 600}, false));
+  EXPECT_TRUE(ScreenEquals(expected));
+}
+
 TEST_P(Drawing, SilhouetteFillsWhatDiffersFromTheFirstMaskValue) {
   const Placement where = {{-2, 30}, {4, 5, 40, 10}};
   masked.picture.PutSilhouette(where.at, where.source, {1, 2, 3});
