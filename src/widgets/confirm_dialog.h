@@ -14,6 +14,7 @@ class CConfirmDialog {
  public:
   enum Answer { kOk, kCancel };
 
+  /// The buttons erase themselves with `background`, so give only one that holds the panel.
   CConfirmDialog(const CSettingsView& settings, std::string_view defaultPicture,
                  const CPicture* background = nullptr);
 

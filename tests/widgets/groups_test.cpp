@@ -184,7 +184,7 @@ TEST_F(Groups, AMenuAppearsInEachWayAndEndsInPlace) {
   for (const Rect& area : appear(45, 12)) heights.push_back(area.h);
   EXPECT_EQ(heights, (std::vector{89, 69, 50, 30}));
   appear(45, 1);
-  EXPECT_TRUE(Shows({100, 100}, ToPixel({100, 0, 0})));
+  EXPECT_TRUE(Shows({140, 100}, ToPixel({100, 0, 0})));
 }
 
 }  // namespace

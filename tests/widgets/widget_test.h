@@ -1,12 +1,9 @@
 #pragma once
 
-#include "authoring/picture_writer.h"
 #include "input/input_context.h"
-#include "media/graphics/graphics_system.h"
 #include "media/graphics/primitives.h"
-#include "media/graphics/screen.h"
 #include "settings/settings_view.h"
-#include "support/platform_test.h"
+#include "support/graphics_test.h"
 #include "widgets/button_code.h"
 
 namespace hextale {
@@ -31,7 +28,7 @@ inline CInputContext Wheel(int turn) {
   return input;
 }
 
-inline Pixel ScreenAt(Point point) { return GetScreenRow(point.y)[point.x] & 0xFFFFFF; }
+inline Pixel ScreenAt(Point point) { return ScreenPixel(point) & 0xFFFFFF; }
 
 inline void ClearScreen() { FillBox(kScreenRect, {}); }
 
@@ -59,7 +56,7 @@ int Decide(Widget& widget, const CInputContext& input) {
   return IsDecided(code) ? GetButtonCodeValue(code) : -1;
 }
 
-class WidgetTest : public PlatformTest {
+class WidgetTest : public GraphicsTest {
  protected:
   /// Writes `sys\NAME`, solid, with every pixel its SheetPixel.
   void WriteSheet(const std::string& name, Size size) {
@@ -74,8 +71,6 @@ class WidgetTest : public PlatformTest {
     image.mask.assign(image.pixels.size(), 255);
     WritePicture(folder, "sys\\" + name, image);
   }
-
-  CGraphicsSystem graphics;
 };
 
 /// Blends may be a step or two off their nominal value.

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "sample/sample.h"
+#include "sample/sound/sounds.h"
 
 namespace hextale::art {
 namespace {
@@ -70,7 +71,8 @@ void AddButton(Sample& sample, std::string_view list, std::string_view prefix, c
       .Set(key + "Print*", area.Origin())
       .Set(key + "Size*", area.GetSize())
       .Set(key + "checkSize*", area.GetSize())
-      .Set(key + "ClickTime", kClickFrames);
+      .Set(key + "ClickTime", kClickFrames)
+      .Set(key + "ClickSound", SoundSetting(kSoundClick));
 }
 
 }  // namespace hextale::art
