@@ -18,6 +18,8 @@
 #include "media/graphics/picture.h"
 #include "media/graphics/screen.h"
 #include "media/layers/effect_layers_front.h"
+#include "media/text/font.h"
+#include "media/text/text_printer.h"
 
 namespace hextale {
 namespace {
@@ -61,7 +63,7 @@ CCommonGame::CCommonGame(Window& window, CSystemFile& systemFile, ModeFactory mo
 
   sound_ = std::make_unique<SoundState>(settings_, systemFile_.GetData());
 
-  // PENDING(text): font, user fonts, text printer, player names, santenUseFlag, dashUseFlag
+  CreateFont();
 
   CreateWidgets();
 
@@ -86,7 +88,7 @@ void CCommonGame::ResetToStart() {
 void CCommonGame::StorePlayerState() {
   StoreGlobalVariables();
 
-  // PENDING(text): copy the player's names into the system file
+  StorePlayerNames();
 }
 
 void CCommonGame::SaveSystemFile() {

@@ -28,6 +28,7 @@ class CButton;
 class CCommonGame;
 class CDisplay;
 class CEffectLayersFront;
+class CFont;
 class CGraphicsSystem;
 class CLoadMeter;
 class CModeBase;
@@ -38,6 +39,7 @@ class CSoundBuffer;
 class CSoundDevice;
 class CStringTable;
 class CSystemFile;
+class CTextPrinter;
 class CUpDownButtons;
 class NestedLevelHost;
 class SubModeTable;
@@ -209,7 +211,11 @@ class CCommonGame : public CScriptCallback {
   void CopyScreenToCapture();
   void RestoreCapture();
 
-  // ---- Text ----
+  // ---- Text (game_text.cpp) ----
+
+  /// Its substitutions hold the player's current names.
+  CFont& GetFont() { return *font_; }
+  CTextPrinter& GetTextPrinter() { return *textPrinter_; }
 
   // ---- Script variables (game_variables.cpp) ----
 
@@ -584,6 +590,10 @@ class CCommonGame : public CScriptCallback {
   // game_story.cpp
   void ToggleBossComing();
 
+  // game_text.cpp
+  void CreateFont();
+  void StorePlayerNames();
+
   // game_timing.cpp
   void UpdateFrameLag(int elapsedMs);
 
@@ -649,6 +659,8 @@ class CCommonGame : public CScriptCallback {
   std::unique_ptr<SoundState> sound_;
 
   // Text
+  std::unique_ptr<CFont> font_;
+  std::unique_ptr<CTextPrinter> textPrinter_;
 
   // Widgets
   std::unique_ptr<WidgetState> widgets_;
