@@ -117,9 +117,11 @@ void WriteSound(TrackWriter& track, const SoundClip& sound) {
 }
 
 Bytes CloseMemoryFile(AVIOContext* io) {
+  // Closing writes padding at the current position, which is not the end; so copy first.
   uint8_t* buffer = nullptr;
-  const int size = avio_close_dyn_buf(io, &buffer);
+  const int size = avio_get_dyn_buf(io, &buffer);
   Bytes file(buffer, buffer + size);
+  avio_close_dyn_buf(io, &buffer);
   av_free(buffer);
   return file;
 }
