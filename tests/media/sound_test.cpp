@@ -104,10 +104,14 @@ TEST_F(SoundBufferTest, VolumeAndPositionGiveTheirGains) {
     SoundPosition position;
     int left, right;
   } cases[] = {
-      {kPan, 100, {}, 10000, 10000},          {kPan, 80, {}, 1000, 1000},
-      {kPan, 0, {}, 0, 0},                    {kPan, 100, {20, 5, 5}, 1000, 10000},
-      {kPan, 100, {-1.5}, 10000, 8424},       {k3D, 100, {0.5}, 5000, 10000},
-      {k3D, 100, {-2}, 5000, 0},              {k3D, 100, {3, 0, 4}, 800, 2000},
+      {kPan, 100, {}, 10000, 10000},
+      {kPan, 80, {}, 1000, 1000},
+      {kPan, 0, {}, 0, 0},
+      {kPan, 100, {20, 5, 5}, 1000, 10000},
+      {kPan, 100, {-1.5}, 10000, 8424},
+      {k3D, 100, {0.5}, 5000, 10000},
+      {k3D, 100, {-2}, 5000, 0},
+      {k3D, 100, {3, 0, 4}, 800, 2000},
   };
   CSoundDevice device;
   for (const auto& c : cases) {
@@ -221,10 +225,8 @@ TEST_F(WaveBufferTest, PackOffsetsAreCheckedAndTheLastRecordIsNoSound) {
   const Bytes vaw = EncodeVaw(MakeTone(300, 100));
   const uint32_t size = vaw.size();
   ByteWriter index;
-  for (const auto& [name, offset] : {std::pair{"abOK....", 0u},
-                                     {"abBACK..", size},
-                                     {"abBEYOND", 0},
-                                     {"abLAST..", size + 1}}) {
+  for (const auto& [name, offset] :
+       {std::pair{"abOK....", 0u}, {"abBACK..", size}, {"abBEYOND", 0}, {"abLAST..", size + 1}}) {
     index.Append(AsBytes(name));
     index.Write(offset);
   }

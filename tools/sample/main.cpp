@@ -4,6 +4,7 @@
 
 #include "core/save/save_chunk_header.h"
 #include "sample/art/fonts.h"
+#include "sample/movie/movies.h"
 #include "sample/sample.h"
 #include "sample/sound/sounds.h"
 #include "sample/widgets/engine_widgets.h"
@@ -35,6 +36,7 @@ void WriteSample(Sample& sample) {
   art::WriteStoryFont(sample);
   WriteFallbackSystemFile(sample);
   WriteSounds(sample);
+  WriteMovies(sample);
   WriteEngineWidgets(sample);
   sample.Finish();
 }

@@ -4,6 +4,7 @@
 #include "core/engine/common_game.h"
 #include "core/engine/frame_timing.h"
 #include "core/save/system_file.h"
+#include "media/layers/effect_layers_front.h"
 
 namespace hextale {
 namespace {
@@ -42,7 +43,7 @@ void CCommonGame::UpdateFrameLag(int elapsedMs) {
   FrameTiming& timing = *timing_;
   timing.elapsed = std::max(elapsedMs, 0);
   CountVoiceWait(timing.elapsed);
-  // PENDING(layers): SetVoicePlaying(IsVoicePlaying())
+  GetEffectLayers().SetVoicePlaying(IsVoicePlaying());
   timing.lag = std::max<int64_t>(timing.lag + timing.elapsed - timing.frameTime, 0);
   if (IsFrameSkipOff()) return;
   timing.frameLag = Saturate(std::min(timing.lag, int64_t{timing.frameTime} * timing.maxSkipFrame));

@@ -149,6 +149,10 @@ int CModeBase::ExitMode(int mode) {
   return mode;
 }
 
+void CModeBase::FillExitScreen() {
+  FillPicture(game_.GetCapturePicture(kBefore), fades_.exit.color);
+}
+
 void CModeBase::StartModeBgm() {
   if (bgm_.restart) game_.StopBgm();
   if (bgm_.number >= 1 && game_.GetCurrentBgm() != bgm_.number - 1) {
@@ -201,9 +205,7 @@ int CModeBase::CalcExitFade() {
   drawState_ = DrawState::kExitFade;
   CountFadeDown(exitCountdown_);
   if (exitCountdown_ > 0) return kNoMode;
-  if (fades_.GetExit(exitCode_).fillsScreen) {
-    FillPicture(game_.GetCapturePicture(kBefore), fades_.exit.color);
-  }
+  if (fades_.GetExit(exitCode_).fillsScreen) FillExitScreen();
   SetFinished();
   return exitCode_;
 }

@@ -72,6 +72,8 @@ class CModeBase {
 
   /// Leaves for `mode`: Calc returns what this gives, which is kNoMode while an exit fade runs.
   virtual int ExitMode(int mode);
+  /// Leaves the exit colour as the picture from which the next screen fades in.
+  void FillExitScreen();
   void SetFinished() { finished_ = true; }
 
   bool HasBackScript() const { return backScript_.has_value(); }
