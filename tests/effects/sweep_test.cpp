@@ -78,7 +78,7 @@ class EffectSweep : public GraphicsTest, public testing::WithParamInterface<int>
     for (const int32_t value : {INT32_MIN, -1, 0, 1, INT32_MAX}) {
       trials.emplace_back(kArgumentCount, value);
     }
-    for (int i = 0; i < 12; ++i) Spoil(trials.emplace_back(typical), 3 + i / 2);
+    for (int i = 0; i < 24; ++i) Spoil(trials.emplace_back(typical), 3 + i / 4);
     for (const auto& arguments : trials) {
       SCOPED_TRACE(testing::PrintToString(arguments));
       layers->SetLayerRecord(layer, started);
@@ -87,8 +87,8 @@ class EffectSweep : public GraphicsTest, public testing::WithParamInterface<int>
   }
 
   void TryGarbageRecords() {
-    for (int i = 0; i < 10; ++i) {
-      const int oneIn = 1 + i;
+    for (int i = 0; i < 20; ++i) {
+      const int oneIn = 1 + i / 2;
       EffectLayerRecord record = started;
       record.frame = showcase.frames / 2;
       Spoil(record.params, oneIn);
