@@ -1,6 +1,7 @@
 // Effects that recolour all that has been drawn so far.
 #include <algorithm>
 #include <array>
+#include <bit>
 
 #include "effects/common/effect.h"
 #include "media/graphics/primitives.h"
@@ -17,9 +18,9 @@ using PixelRow = std::array<Pixel, kScreenWidth>;
 /// A row of `channel(i)`, for each byte i of it. The loops are of a shape that compilers vectorise.
 template <class Channel>
 PixelRow MakeRow(Channel channel) {
-  PixelRow row;
-  auto* __restrict bytes = reinterpret_cast<uint8_t*>(row.data());
+  std::array<uint8_t, kRowBytes> bytes;
   for (int i = 0; i < kRowBytes; ++i) bytes[i] = static_cast<uint8_t>(channel(i));
+  auto row = std::bit_cast<PixelRow>(bytes);
   for (Pixel& pixel : row) pixel &= 0xFFFFFF;
   return row;
 }
@@ -96,9 +97,10 @@ class CEffectEmboss : public CEffect<EmbossParams> {
     const MixWeights mix{strength, kFullWeight - strength, Rounding::kEachTerm};
     for (int y = 0; y < kScreenHeight; ++y) {
       // The last pixel's neighbour is in the next row, which is a spare one at the bottom.
-      const PixelRow relief = MakeRow([bytes = GetScreenBytes(y)](int i) {
-        return (bytes[i] - bytes[i + sizeof(Pixel)] + 2 * kMidGrey) >> 1;
-      });
+      const uint8_t* own = GetScreenBytes(y);
+      const uint8_t* right = own + sizeof(Pixel);
+      const PixelRow relief =
+          MakeRow([=](int i) { return (own[i] - right[i] + 2 * kMidGrey) >> 1; });
       Pixel* row = GetScreenRow(y);
       const int untouched = y == kScreenHeight - 1 ? 2 : 0;
       MixRow(row, relief.data(), row, mix, kScreenWidth - untouched);
