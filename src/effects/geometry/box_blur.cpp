@@ -7,7 +7,15 @@
 #include "media/graphics/picture.h"
 #include "media/graphics/screen.h"
 
-namespace hextale {
+// Has the rest of this file compiled once for each instruction set.
+#undef HWY_TARGET_INCLUDE
+#define HWY_TARGET_INCLUDE "effects/geometry/box_blur.cpp"
+#include <hwy/foreach_target.h>
+
+#include "media/graphics/vector_pixels-inl.h"
+
+HWY_BEFORE_NAMESPACE();
+namespace hextale::HWY_NAMESPACE {
 namespace {
 
 constexpr int kRowBytes = kScreenWidth * sizeof(Pixel);
@@ -16,6 +24,7 @@ constexpr int kRowBytes = kScreenWidth * sizeof(Pixel);
 using ByteSums = std::array<uint16_t, kRowBytes>;
 /// The four sums of one pixel, added and subtracted at once.
 using PixelSums = uint64_t;
+using ColumnStarts = std::array<int, kScreenWidth>;
 
 /// Where the window of screen column or row `index` starts.
 int WindowStart(int index, int extent, int window) {
@@ -30,7 +39,7 @@ void Accumulate(ByteSums& sums, const Pixel* row) {
 }
 
 /// Adds up `width` neighbouring columns for each pixel of a screen row.
-void SumAcross(const ByteSums& columns, int width, ByteSums& windows) {
+void SumAcross(const ByteSums& columns, const ColumnStarts& starts, int width, ByteSums& windows) {
   // The running totals overflow from one sum into the next, but their differences do not.
   std::array<PixelSums, kScreenWidth + 1> totals;
   totals[0] = 0;
@@ -40,24 +49,30 @@ void SumAcross(const ByteSums& columns, int width, ByteSums& windows) {
     totals[x + 1] = totals[x] + column;
   }
   for (int x = 0; x < kScreenWidth; ++x) {
-    const int start = WindowStart(x, kScreenWidth, width);
-    const PixelSums window = totals[start + width] - totals[start];
+    const PixelSums window = totals[starts[x] + width] - totals[starts[x]];
     std::memcpy(&windows[x * sizeof(Pixel)], &window, sizeof window);
   }
 }
 
-/// Divides by way of 15-bit factors, which leaves every byte even.
+/// Divides by way of a 15-bit factor, which leaves every byte even.
 void StoreAverages(const ByteSums& sums, int area, Pixel* row) {
-  const auto reciprocal = static_cast<uint16_t>(std::min(65536 / area, 32767));
-  const uint16_t* __restrict in = sums.data();
-  auto* __restrict bytes = reinterpret_cast<uint8_t*>(row);
-  for (int i = 0; i < kRowBytes; ++i) bytes[i] = 2 * (in[i] / 2 * reciprocal >> 16);
+  const hn::ScalableTag<uint16_t> words;
+  const hn::RebindToSigned<decltype(words)> signedWords;
+  const hn::Rebind<uint8_t, decltype(words)> bytes;
+  static_assert(kRowBytes % hn::MaxLanes(words) == 0);
+  const auto reciprocal = hn::Set(words, std::min(65536 / area, 32767));
+  for (size_t i = 0; i < sums.size(); i += hn::Lanes(words)) {
+    const auto half = hn::MulHigh(hn::ShiftRight<1>(hn::LoadU(words, &sums[i])), reciprocal);
+    const auto average = hn::BitCast(signedWords, hn::Add(half, half));
+    hn::StoreU(hn::DemoteTo(bytes, average), bytes, reinterpret_cast<uint8_t*>(row) + i);
+  }
 }
 
-}  // namespace
-
-void PutBoxBlurred(const CPicture& picture, Point origin, Size window) {
+void BoxBlur(const CPicture& picture, Point origin, Size window) {
   const auto pictureRow = [&](int y) { return picture.GetRow(origin.y + y) + origin.x; };
+  ColumnStarts starts;
+  for (int x = 0; x < kScreenWidth; ++x) starts[x] = WindowStart(x, kScreenWidth, window.w);
+
   ByteSums columns{};
   ByteSums windows;
   for (int y = 0; y < window.h; ++y) Accumulate<1>(columns, pictureRow(y));
@@ -69,9 +84,22 @@ void PutBoxBlurred(const CPicture& picture, Point origin, Size window) {
       Accumulate<1>(columns, pictureRow(top + window.h));
       ++top;
     }
-    SumAcross(columns, window.w, windows);
+    SumAcross(columns, starts, window.w, windows);
     StoreAverages(windows, window.w * window.h, GetScreenRow(y));
   }
 }
 
+}  // namespace
+}  // namespace hextale::HWY_NAMESPACE
+HWY_AFTER_NAMESPACE();
+
+#if HWY_ONCE
+namespace hextale {
+
+HWY_EXPORT(BoxBlur);
+void PutBoxBlurred(const CPicture& picture, Point origin, Size window) {
+  HWY_DYNAMIC_DISPATCH(BoxBlur)(picture, origin, window);
+}
+
 }  // namespace hextale
+#endif

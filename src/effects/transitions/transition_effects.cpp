@@ -165,21 +165,28 @@ class CEffectRuleFade : public CRuleChange<RuleFadeParams> {
  private:
   static constexpr int kEnd = 2 * kFullWeight;
 
+  static int16_t Bend(int16_t position, int16_t level, int16_t strength, int16_t extent) {
+    constexpr int16_t kNeutral = 128;
+    const int16_t pull = (level - kNeutral) * strength;
+    return std::clamp<int16_t>(position + (pull >> 8), 0, extent - 1);
+  }
+
   static void DrawBent(const PictureWindow& source, const PictureWindow& target,
                        const PictureWindow& rule, int strength, int targetWeight) {
-    constexpr int kNeutral = 128;
+    std::array<int16_t, kScreenWidth> fromX;
+    std::array<int16_t, kScreenWidth> fromY;
     std::array<Pixel, kScreenWidth> oldRow;
     std::array<Pixel, kScreenWidth> newRow;
     for (int y = 0; y < kScreenHeight; ++y) {
+      // In a loop of their own, the places are worked out with vectors.
       const Pixel* rules = rule.Row(y);
       for (int x = 0; x < kScreenWidth; ++x) {
-        const Rgb bend = ToRgb(rules[x]);
-        const int fromX =
-            std::clamp(x + ((bend.b - kNeutral) * strength >> 8), 0, kScreenWidth - 1);
-        const int fromY =
-            std::clamp(y + ((bend.g - kNeutral) * strength >> 8), 0, kScreenHeight - 1);
-        oldRow[x] = source.Row(fromY)[fromX];
-        newRow[x] = target.Row(fromY)[fromX];
+        fromX[x] = Bend(x, ToRgb(rules[x]).b, strength, kScreenWidth);
+        fromY[x] = Bend(y, ToRgb(rules[x]).g, strength, kScreenHeight);
+      }
+      for (int x = 0; x < kScreenWidth; ++x) {
+        oldRow[x] = source.Row(fromY[x])[fromX[x]];
+        newRow[x] = target.Row(fromY[x])[fromX[x]];
       }
       MixRow(GetScreenRow(y), oldRow.data(), newRow.data(),
              {kFullWeight - targetWeight, targetWeight, Rounding::kEachTerm}, kScreenWidth);
