@@ -29,12 +29,13 @@ class CTextCache {
     Rect area;
   };
 
-  void DropOldest();
+  void MakeRoom(int rows);
+  /// Drops the lines that begin between the write row and `endRow`.
+  void DropLinesUpTo(int endRow);
 
   CPicture picture_;
   std::deque<Entry> entries_;  ///< The oldest first.
   int writeRow_ = 0;
-  int freeRows_;  ///< From writeRow_ down.
 };
 
 }  // namespace hextale

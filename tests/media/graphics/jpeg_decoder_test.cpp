@@ -1,0 +1,177 @@
+#include "media/graphics/jpeg_decoder.h"
+
+#include <hwy/targets.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+
+// Needs the declarations of <cstdio>.
+#include <jpeglib.h>
+
+#include "support/graphics_test.h"
+
+namespace hextale {
+namespace {
+
+std::vector<Pixel> DecodeWithLibjpeg(ByteView stream) {
+  jpeg_error_mgr errors;
+  jpeg_decompress_struct jpeg{.err = jpeg_std_error(&errors)};
+  jpeg_create_decompress(&jpeg);
+  jpeg_mem_src(&jpeg, stream.data(), stream.size());
+  jpeg_read_header(&jpeg, TRUE);
+  jpeg.out_color_space = JCS_EXT_BGRX;
+  jpeg.do_fancy_upsampling = FALSE;
+  jpeg_start_decompress(&jpeg);
+  std::vector<Pixel> pixels(jpeg.output_width * jpeg.output_height);
+  while (jpeg.output_scanline < jpeg.output_height) {
+    auto* row = reinterpret_cast<JSAMPROW>(&pixels[jpeg.output_scanline * jpeg.output_width]);
+    jpeg_read_scanlines(&jpeg, &row, 1);
+  }
+  jpeg_destroy_decompress(&jpeg);
+  return pixels;
+}
+
+/// None when the stream is refused.
+std::vector<Pixel> Decode(ByteView stream, CJpegDecoder& decoder) {
+  CPicture picture;
+  if (!decoder.Decode(stream, picture)) return {};
+  return {picture.GetPixels(), picture.GetRow(picture.GetHeight())};
+}
+
+std::vector<Pixel> Decode(ByteView stream) {
+  CJpegDecoder decoder;
+  return Decode(stream, decoder);
+}
+
+Image Stripes(Size size, Pixel even, Pixel odd) {
+  Image image = Image::Filled(size, even);
+  for (size_t i = 1; i < image.pixels.size(); i += 2) image.pixels[i] = odd;
+  return image;
+}
+
+std::string Segment(char marker, const std::string& contents) {
+  const size_t length = contents.size() + 2;
+  return std::string{'\xFF', marker, char(length >> 8), char(length)} + contents;
+}
+
+/// Codes of two bits: 00, 01 and 10.
+std::string HuffmanTable(char classAndId, const std::string& threeSymbols) {
+  return std::string{classAndId, 0, 3} + std::string(14, 0) + threeSymbols;
+}
+
+/// Tables in which every quantiser is 8, so that a DC coefficient is its block's level.
+std::string HandWrittenTables() {
+  std::string wideQuantizers = "\x12";
+  for (int i = 0; i < 64; ++i) wideQuantizers += {0, 8};
+  const std::string dc{0, 3, 7};
+  const std::string ac{0, '\xF0', '\xF1'};
+  return Segment('\xDB', wideQuantizers) +
+         Segment('\xC4', HuffmanTable(0, dc) + HuffmanTable(1, dc) + HuffmanTable(16, ac) +
+                             HuffmanTable(17, ac));
+}
+
+/// A picture of one row, a tile for every eight pixels, with its scan written in 0s and 1s.
+std::string HandWrittenPicture(char width, std::string bits) {
+  std::erase(bits, ' ');
+  bits.resize((bits.size() + 7) / 8 * 8, '1');
+  std::string stream = Segment('\xFE', "\xFF\xD9") +
+                       Segment('\xC0', {8, 0, 1, 0, width, 3, 1, 0x11, 2, 2, 0x11, 2, 3, 0x11, 2}) +
+                       Segment('\xDA', {3, 1, 0, 2, 0, 3, 0, 0, 63, 0});
+  for (size_t i = 0; i < bits.size(); i += 8)
+    stream += char(std::stoi(bits.substr(i, 8), nullptr, 2));
+  return stream + "\xFF\xD9";
+}
+
+int WorstDifference(const std::vector<Pixel>& ours, const std::vector<Pixel>& theirs) {
+  if (ours.size() != theirs.size()) return 255;
+  int worst = 0;
+  for (size_t i = 0; i < ours.size(); ++i) {
+    const Rgb a = ToRgb(ours[i]);
+    const Rgb b = ToRgb(theirs[i]);
+    worst = std::max({worst, abs(a.r - b.r), abs(a.g - b.g), abs(a.b - b.b)});
+  }
+  return worst;
+}
+
+TEST(JpegDecoder, IsCloseToLibjpegAndTheSameOnEveryTarget) {
+  // Coefficients are rounded before they are dequantised, which costs the finest detail of coarsely
+  // quantised noise. So noise is compared at the best quality only.
+  const struct {
+    Image image;
+    int quality;
+    int restartInterval;
+  } cases[] = {
+      {RandomImage({17, 9}, 1), 100, 0},       {RandomImage({64, 47}, 2), 100, 4},
+      {RandomImage({1, 1}, 3), 50, 0},         {CodedImage({50, 33}, 5), 75, 1},
+      {Stripes({32, 16}, 0, 0xFFFFFF), 75, 0}, {Stripes({33, 16}, 0xFF0000, 0x00FFFF), 95, 2}};
+  for (const auto& c : cases) {
+    for (const auto sampling : {JpegSampling::k1x1, JpegSampling::k2x1, JpegSampling::k2x2}) {
+      SCOPED_TRACE(testing::Message() << c.image.size << ", sampling " << int(sampling));
+      const Bytes stream = EncodeJpeg(c.image, {c.quality, sampling, c.restartInterval});
+      const std::vector<Pixel> ours = Decode(stream);
+      EXPECT_LE(WorstDifference(ours, DecodeWithLibjpeg(stream)), 8);
+
+      for (const int64_t target : hwy::SupportedAndGeneratedTargets()) {
+        hwy::SetSupportedTargetsForTest(target);
+        EXPECT_TRUE(Decode(stream) == ours) << hwy::TargetName(target);
+      }
+      hwy::SetSupportedTargetsForTest(0);
+    }
+  }
+}
+
+TEST(JpegDecoder, DecodesHandWrittenBitsAndKeepsItsTables) {
+  const std::string picture = HandWrittenPicture(
+      25,
+      "01 010 01 00            00 00          00 00 "           // Y -5, and sixteen zeros.
+      "00 01 01 01 10 1        00 00          00 00 "           // A run past the block's end.
+      "01 101 00               00 00          00 00 "           // Y +5.
+      "00 00                   10 1000000 00  10 0111111 00");  // Cb +64, Cr -64.
+  CJpegDecoder decoder;
+  EXPECT_TRUE(Decode(AsBytes(picture), decoder).empty());
+
+  std::vector<Pixel> expected(16, 0x7B7B7B);
+  expected.resize(24, 0x808080);
+  expected.push_back(ToPixel({128 - 90, 128 + 45 - 23, 128 + 113}));
+  EXPECT_EQ(Decode(AsBytes(HandWrittenTables() + picture), decoder), expected);
+  EXPECT_EQ(Decode(AsBytes(picture), decoder), expected);
+  EXPECT_TRUE(Decode(AsBytes(HandWrittenPicture(1, "00 11 0000 0000")), decoder).empty());
+}
+
+TEST(JpegDecoder, RefusesStreamsOutsideItsSubset) {
+  const Bytes sound = EncodeJpeg(RandomImage({16, 16}, 1));
+  const struct {
+    const char* what;
+    const char* marker;
+    int offset;
+    uint8_t value;
+  } cases[] = {{"progressive", "\xFF\xC0", 1, 0xC2},      {"12 bits", "\xFF\xC0", 4, 12},
+               {"no height", "\xFF\xC0", 6, 0},           {"grey", "\xFF\xC0", 9, 1},
+               {"1 x 2 luma", "\xFF\xC0", 11, 0x12},      {"4 x 1 luma", "\xFF\xC0", 11, 0x41},
+               {"quantiser 4", "\xFF\xC0", 12, 4},        {"2 x 1 chroma", "\xFF\xC0", 14, 0x21},
+               {"Huffman table 2", "\xFF\xC4", 4, 2},     {"no scan", "\xFF\xDA", 1, 0xD9},
+               {"one of several scans", "\xFF\xDA", 4, 1}};
+  for (const auto& c : cases) {
+    Bytes stream = sound;
+    stream[AsText(sound).find(c.marker) + c.offset] = c.value;
+    EXPECT_TRUE(Decode(stream).empty()) << c.what;
+  }
+}
+
+TEST(JpegDecoder, SurvivesDamage) {
+  const Bytes sound = EncodeJpeg(RandomImage({20, 20}, 1), {50, JpegSampling::k2x2, 2});
+  for (size_t length = 0; length < sound.size() - 2; length += 3) {
+    EXPECT_TRUE(Decode(Bytes(sound.begin(), sound.begin() + length)).empty()) << length;
+  }
+  std::minstd_rand random;
+  for (int round = 0; round < 400; ++round) {
+    Bytes stream = sound;
+    const size_t position = random() % stream.size();
+    stream[position] = random();
+    Decode(stream);
+  }
+}
+
+}  // namespace
+}  // namespace hextale
