@@ -1,6 +1,6 @@
 #include "authoring/script_builder.h"
-#include "media/graphics/screen.h"
 #include "media/graphics/picture.h"
+#include "media/graphics/screen.h"
 #include "support/game_test.h"
 #include "support/numbered_movie.h"
 
@@ -104,7 +104,6 @@ TEST_F(MovieScreensTest, WithoutCodecsScriptsGoStraightOnAndOthersSeeTheBackgrou
   EXPECT_EQ(player->GetPresented()[kScreenWidth * 240 + 400],
             Game().GetCommonBackPicture().GetRow(240)[400]);
   EXPECT_EQ(Game().GetCommonBackPicture().GetName(), "sys\\bg_movie");
-  player->Shot("/tmp/sound_bg.png");
   EXPECT_EQ(Game().GetCurrentMode(), kModePrintMovie);
 }
 
@@ -114,7 +113,6 @@ TEST_F(MovieScreensTest, TheCodecErrorScreenGoesOnOrQuits) {
   const auto push = [this](Point button) {
     Enter(kModeCodecError);
     player->Move(button);
-    player->Shot("/tmp/sound_codec.png");
     player->Click(button);
     player->Frames(30);
   };

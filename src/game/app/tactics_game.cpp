@@ -16,6 +16,7 @@ std::unique_ptr<CCommonGame> CTacticsGame::Create(Window& window, CSystemFile& s
 
 void CTacticsGame::CreateGameModes() {
   for (int mode = kModeNothing; mode <= kModeCodecError; ++mode) CreateMode(mode);
+  RegisterCommandMode(kModePrintMovie, "printmovie");
 }
 
 }  // namespace hextale

@@ -85,6 +85,7 @@ void WriteCodecErrorScreen(Sample& sample) {
 
 void WriteMovies(Sample& sample) {
   sample.Movie("default.wmv");
+  sample.Command("printmovie");
   sample.Write("movie\\default.wmv", MakeOpeningMovie());
   WriteMovieScreen(sample);
   WriteCodecErrorScreen(sample);
