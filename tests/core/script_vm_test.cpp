@@ -8,6 +8,11 @@
 #include "authoring/script_builder.h"
 #include "support/platform_test.h"
 
+#ifdef __SANITIZE_ADDRESS__
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, size_t),
+                                                         void (*)(const volatile void*));
+#endif
+
 namespace hextale {
 namespace {
 
@@ -234,6 +239,33 @@ TEST_F(ScriptVmTest, HandsOverOperandsAndYieldsWhereTheScreenHasToAct) {
                    "8 0 0 0 0 ''", "1 0 'A\r\nb'", "", "8 -1 2 ''", "11 ''", "15 3 'bg1'",
                    "18 1 2 ''", "5 6 20 ''", "5a 1 ''", "42 't'", "51 'u'", "a 'sub'"}));
 }
+
+// Only the sanitizer can count allocations without replacing the allocator.
+#ifdef __SANITIZE_ADDRESS__
+TEST_F(ScriptVmTest, RunningAllocatesNothing) {
+  struct Silent : Recorder {
+    void SystemCommand(Code, ScriptArguments, std::string_view) override {}
+    void CmdSelect(const ScriptChoice&) override {}
+    void SetVoiceFileName(std::string_view) override {}
+    void Function(int, ScriptArguments) override {}
+  } silent;
+  s.While(x < 3, [&] { s.Add(x, 1).Function(1, {x * 99999}).Call("sub"); });
+  s.Subroutine("sub", [&] { s.Say("A", "a text too long for a short string", "vo"); });
+  s.Evaluate({1, Group::kPlain, '=', 2}).Choose({.options = {{"a"}}});
+  Load();
+  CScriptVM quiet(silent, kKeys);
+  ASSERT_TRUE(quiet.Load("spt\\1.spt"));
+
+  static thread_local int allocations = 0;
+  __sanitizer_install_malloc_and_free_hooks([](const volatile void*, size_t) { ++allocations; },
+                                            [](const volatile void*) {});
+  const int before = allocations;
+  int yields = 0;
+  while (quiet.Run() != Yield::kEndOfCode) ++yields;
+  EXPECT_EQ(allocations - before, 0);
+  EXPECT_EQ(yields, 4);
+}
+#endif
 
 struct Tree {
   ScriptExpr expression;

@@ -22,6 +22,7 @@ Sample::Sample(std::string root) : FolderWriter(std::move(root)) {
   // The engine reads these lists at every start.
   for (const auto path : {kCommandList, kFunctionList, kSoundList, kMusicList}) List(path);
   List("plm\\systemse.xtx");
+  List("plm\\sceneVoice.xtx");
   Character("--", "nobody");  // Character 0 has no voices.
   ScriptNumber(kSystemScript);
   Settings("game")
@@ -87,6 +88,7 @@ void Sample::Finish() {
     Write(fmt::format("spt\\{}.spt", name), script.Build(kScriptKeys));
   }
   Write("spt\\var.fxf", variables_.Build());
+  Write("spt\\scene.dat", scenes_.Build());
   for (const auto& [path, list] : lists_) Write(path, list.Build());
 }
 

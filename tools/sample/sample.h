@@ -6,6 +6,7 @@
 
 #include "authoring/folder_writer.h"
 #include "authoring/list_builder.h"
+#include "authoring/scene_table_builder.h"
 #include "authoring/script_builder.h"
 #include "authoring/variable_list_builder.h"
 
@@ -50,6 +51,9 @@ class Sample : public FolderWriter {
   /// `place` and then goes to the title.
   ScriptBuilder& Chapter(int place, std::string_view name);
 
+  /// What the scene gallery can replay.
+  SceneTableBuilder& Scenes() { return scenes_; }
+
   /// The last step: writes all scripts and lists.
   void Finish();
 
@@ -58,6 +62,7 @@ class Sample : public FolderWriter {
   std::map<std::string, ScriptBuilder> scripts_;
   std::map<int, std::string> chapters_;
   VariableListBuilder variables_;
+  SceneTableBuilder scenes_;
 };
 
 }  // namespace hextale

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "base/arithmetic.h"
 #include "base/text.h"
 
 namespace hextale {
@@ -68,11 +67,6 @@ std::string GetCategoryPicturePath(std::string_view name) {
     for (char& c : folder) c = static_cast<char>(std::tolower(static_cast<uint8_t>(c)));
   }
   return fmt::format("{}\\{}", folder, name);
-}
-
-int GetCompletionPercent(int seen, int total) {
-  if (seen <= 0) return 0;
-  return seen >= total ? 100 : std::max(MulDiv(seen, 100, total), 1);
 }
 
 }  // namespace hextale

@@ -29,7 +29,4 @@ CgItem ParseCgItem(std::string_view text);
 /// A picture that scripts and CG lists name is in the folder of its first two letters.
 std::string GetCategoryPicturePath(std::string_view name);
 
-/// How much is seen, in percent: never 0 when anything is, and 100 only when everything is.
-int GetCompletionPercent(int seen, int total);
-
 }  // namespace hextale

@@ -52,7 +52,6 @@ CCommonGame::CCommonGame(Window& window, CSystemFile& systemFile, ModeFactory mo
   // PENDING(save): save-slot layout, saveHeaderName, extSaveData*, useExtClass, data version
 
   if (settings_.GetFlag("fukaPrintFlag")) loadMeter_ = std::make_unique<CLoadMeter>(settings_);
-  // PENDING(extras): own CSceneTable::Load() (noSceneListFlag) and CSceneVoiceList::Load()
 
   CreateEffectLayers(effectFactory);
 

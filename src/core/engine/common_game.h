@@ -34,6 +34,7 @@ class CLoadMeter;
 class CModeBase;
 class CMoviePlayer;
 class CPicture;
+class CSceneVoiceList;
 class CScriptVM;
 class CSoundBuffer;
 class CSoundDevice;
@@ -46,6 +47,7 @@ class SubModeTable;
 class Window;
 enum class ScriptYieldCode : int32_t;
 struct CgItem;
+struct Completion;
 struct FrameTiming;
 struct ModeState;
 struct ProgressState;
@@ -325,10 +327,26 @@ class CCommonGame : public CScriptCallback {
   /// Movies count from 1; empty when there is no such movie.
   std::string_view GetMovieFileName(int number) const;
 
-  // ---- Between the story's screens (game_story.cpp) ----
+  // ---- Scenes and their replay (game_scenes.cpp) ----
+
+  const CSceneVoiceList& GetSceneVoiceList() const;
+  // There is one group of scenes for each character; both count from 0.
+  int GetSceneCharaCount() const;
+  int GetSceneCount(int group) const;
+  int GetMarkedSceneCount(int group) const;
+  bool IsSceneMarked(int group, int scene) const;
+  /// Whether all its required parts were played.
+  bool IsSceneSeen(int group, int scene) const;
+  int GetScenePercent() const;
+  int GetSceneCharaPercent(int group) const;
 
   bool IsSceneReplay() const { return story_.sceneReplay; }
   void SetSceneReplay(bool replay) { story_.sceneReplay = replay; }
+  /// Sets the script running on the gallery's chosen scene; false after a box.
+  bool StartSceneReplay();
+
+  // ---- Between the story's screens (game_story.cpp) ----
+
   bool IsSystemScriptMode() const { return story_.systemScriptMode; }
   void SetSystemScriptMode(bool on) { story_.systemScriptMode = on; }
   /// Auto mode as the script sets it; the player's own is kConfigAutoMode, which follows.
@@ -556,7 +574,6 @@ class CCommonGame : public CScriptCallback {
   void ActOnYield(ScriptYieldCode yield);
   void HaltScript();
   void EndGame();
-  void EndReplayPart();
   void CmdCallScript(SystemCommandCode code, std::string_view name);
   void StartSkipRun(bool stopsAtUnread);
   void EndSkipRun() { story_.skipRun = {}; }
@@ -585,7 +602,13 @@ class CCommonGame : public CScriptCallback {
   void CmdSetCgFlag(int list, int item);
   void CmdSetFilmFlag(int label);
   int SelectSeenCg(int step);
-  int CountSeenCgs(int list) const;
+  Completion CountSeenCgs(int list) const;
+
+  // game_scenes.cpp
+  Completion CountSeenScenes(int group) const;
+  bool NextReplayScene();
+  bool EnterReplayPart(int part);
+  void EndSceneReplay();
 
   // game_story.cpp
   void ToggleBossComing();

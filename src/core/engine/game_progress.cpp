@@ -7,6 +7,7 @@
 #include "core/engine/cg_item.h"
 #include "core/engine/cg_list_name.h"
 #include "core/engine/common_game.h"
+#include "core/engine/completion.h"
 #include "core/engine/progress_state.h"
 #include "core/save/system_file.h"
 #include "platform/file.h"
@@ -15,6 +16,10 @@ namespace hextale {
 
 ProgressState::ProgressState(const CSettingsView& settings, int cgListCount)
     : cgLists(cgListCount),
+      hasSceneTable(!settings.GetFlag("noSceneListFlag")),
+      scenes(hasSceneTable ? CSceneTable::Load() : CSceneTable(ByteView())),
+      sceneVoices(settings.GetFlag("noScriptFlag") ? CSceneVoiceList(CStringTable())
+                                                   : CSceneVoiceList::Load()),
       marksInBackScript(settings.GetFlag("backScriptSetCGOkFlag")),
       marksSkippedCgs(settings.GetFlag("mustSetCGFlag", true)),
       marksSkippedScenes(settings.GetFlag("mustSetFilmFlag", true)),
@@ -73,27 +78,19 @@ int CCommonGame::SelectSeenCg(int step) {
   return gallery_.cgNumber;
 }
 
-int CCommonGame::CountSeenCgs(int list) const {
-  int seen = 0;
-  for (int item = 0; item < GetCgCount(list); ++item) seen += IsCgSeen(list, item);
-  return seen;
+Completion CCommonGame::CountSeenCgs(int list) const {
+  Completion count{.total = GetCgCount(list)};
+  for (int item = 0; item < count.total; ++item) count.seen += IsCgSeen(list, item);
+  return count;
 }
 
-int CCommonGame::GetCgCharaPercent(int list) const {
-  return GetCompletionPercent(CountSeenCgs(list), GetCgCount(list));
-}
+int CCommonGame::GetCgCharaPercent(int list) const { return CountSeenCgs(list).Percent(); }
 
 int CCommonGame::GetCgPercent() const {
-  int seen = 0;
-  int total = 0;
-  for (int list = 0; list < GetCgCharaCount(); ++list) {
-    seen += CountSeenCgs(list);
-    total += GetCgCount(list);
-  }
-  return GetCompletionPercent(seen, total);
+  Completion all;
+  for (int list = 0; list < GetCgCharaCount(); ++list) all += CountSeenCgs(list);
+  return all.Percent();
 }
-
-// PENDING(extras): scene counts, IsSceneMarked, IsSceneSeen, scene percents, StartSceneReplay
 
 void CCommonGame::CountTitleVisit() {
   constexpr int32_t kMaxVisits = 0x7FFFFFFE;

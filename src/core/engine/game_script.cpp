@@ -2,14 +2,11 @@
 
 #include <fmt/core.h>
 
-#include <utility>
-
 #include "base/text.h"
 #include "core/engine/back_script.h"
 #include "core/engine/common_game.h"
 #include "core/engine/mode_base.h"
 #include "core/engine/script_state.h"
-#include "core/engine/story_screens.h"
 #include "media/layers/effect_layers_front.h"
 #include "platform/platform.h"
 
@@ -118,7 +115,7 @@ void CCommonGame::ActOnYield(ScriptYieldCode yield) {
     case kEndOfGame:
       return EndGame();
     case kEndOfReplayPart:
-      if (IsSceneReplay()) EndReplayPart();
+      if (IsSceneReplay() && !NextReplayScene()) EndSceneReplay();
       return;
     case kEndOfCode:
     case kFailed:
@@ -138,13 +135,6 @@ void CCommonGame::EndGame() {
   StopSkipRun();
   SetNextMode(kModeTitle);
   SetScriptRunning(false);
-}
-
-void CCommonGame::EndReplayPart() {
-  // PENDING(extras): return when NextReplayScene gives a further part
-  if (auto* screen = GetModeAs<MessageScreen>(kModePrintMessage)) screen->PrepareExitScreen();
-  SetScriptRunning(false);
-  SetNextMode(kModeSelectScene);
 }
 
 void CCommonGame::CmdCallScript(SystemCommandCode code, std::string_view name) {

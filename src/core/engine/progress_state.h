@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "core/engine/scene_table.h"
+#include "core/engine/scene_voice_list.h"
 #include "settings/string_table.h"
 
 namespace hextale {
@@ -13,6 +15,9 @@ struct ProgressState {
   ProgressState(const CSettingsView& settings, int cgListCount);
 
   std::vector<CStringTable> cgLists;
+  const bool hasSceneTable;
+  const CSceneTable scenes;  ///< Empty unless hasSceneTable.
+  const CSceneVoiceList sceneVoices;
   CStringTable movieList;
   const bool marksInBackScript;
   const bool marksSkippedCgs;

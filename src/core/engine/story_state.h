@@ -51,6 +51,7 @@ struct StoryState {
   int32_t transitionLength = 0;
   std::array<std::string, 2> debugTitles;
   bool sceneReplay = false;
+  int replayPart = 0;
   bool systemScriptMode = false;
 };
 
