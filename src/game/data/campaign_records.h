@@ -119,7 +119,7 @@ struct SkillLevelRecord {
 };
 static_assert(sizeof(SkillLevelRecord) == 32);
 
-enum class Placement : uint8_t { kNotPlaced, kBeingPlaced, kPlaced };
+enum class ForcePlacement : uint8_t { kNotPlaced, kBeingPlaced, kPlaced };
 
 struct ForceRecord {
   int16_t active = 0;
@@ -127,7 +127,7 @@ struct ForceRecord {
   int16_t commander = 0;                           ///< A character type less 1.
   std::array<int16_t, kForceUnitSlots> units{};    ///< Unit table index + 1; 0 or less is empty.
   std::array<int16_t, kForceSkillSlots> skills{};  ///< Skill ids; 0 or less is empty.
-  Placement placement = Placement::kNotPlaced;
+  ForcePlacement placement = ForcePlacement::kNotPlaced;
   int8_t skillCount = 0;  ///< The skill slots that can be used.
   int16_t skillPoints = 0;
   int16_t commanderAlive = 0;  ///< The skills work only while this is 1.

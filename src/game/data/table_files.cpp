@@ -53,7 +53,7 @@ void LoadForces() {
   // The headquarters fills these in from the script's variables.
   for (ForceRecord& force : forces) {
     force.active = 0;
-    force.placement = Placement::kNotPlaced;
+    force.placement = ForcePlacement::kNotPlaced;
     force.skillCount = 0;
     force.skillPoints = 0;
   }
