@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/bytes.h"
 #include "base/color.h"
 #include "base/geometry.h"
 #include "core/engine/config_type.h"
@@ -506,6 +507,13 @@ class CCommonGame : public CScriptCallback {
   virtual void OnCutSound() {}
   /// A complete message waits for the player.
   virtual void OnMessageWait() {}
+
+  // The bodies of a save's extension chunks, which count from 0.
+  /// Fills the body; false fails the save.
+  virtual bool WriteExtSaveData(std::span<uint8_t> /*body*/, int /*chunk*/) { return true; }
+  /// Changes nothing; false refuses the save. Asked of every chunk before any is read.
+  virtual bool CheckExtSaveData(ByteView /*body*/, int /*chunk*/) const { return true; }
+  virtual void ReadExtSaveData(ByteView /*body*/, int /*chunk*/) {}
 
  protected:
   /// The commands and functions of a script that the engine does not know.

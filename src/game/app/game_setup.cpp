@@ -1,0 +1,111 @@
+// The game's screens, the overlays that run beside each, and the loading of its data.
+
+#include <fmt/core.h>
+
+#include <initializer_list>
+
+#include "core/engine/sub_mode_table.h"
+#include "game/app/tactics_game.h"
+#include "game/data/table_files.h"
+#include "game/modes/game_mode_base.h"
+#include "platform/platform.h"
+
+// The battle map
+
+// Panels and popups
+
+// Between battles
+
+namespace hextale {
+namespace {
+
+template <typename Mode>
+void Add(CTacticsGame& game) {
+  game.AddMode(std::make_unique<Mode>(game));
+}
+
+/// The map itself, with its marks and buttons, and the deployment on it.
+void AddBattleMapModes([[maybe_unused]] CTacticsGame& game) {
+  // PENDING(battle): Add<CBattleMapMode>(game), deployment, the marks and the buttons
+}
+
+/// What is shown over the map, before it and after it.
+void AddPanelsAndPopups([[maybe_unused]] CTacticsGame& game) {
+  // PENDING(battle): Add<CStageStartMode>(game), result, dialogue, popups, panels, the unit list
+}
+
+void AddModesBetweenBattles([[maybe_unused]] CTacticsGame& game) {
+  // PENDING(hq): Add<CHeadquartersMode>(game), the destination screen and its back button
+}
+
+/// Overlays are stepped and drawn in the order given, but not during fades.
+void AddOverlays(SubModeTable& table) {
+  // The engine reads nothing from the other two bits, but saves hold them.
+  constexpr int kFlags = kSubModeCalc | kSubModePrint | 0x09;
+  const auto add = [&](GameModeNumber screen, std::initializer_list<GameModeNumber> overlays) {
+    for (const GameModeNumber overlay : overlays) table.AddSubMode(screen, overlay, kFlags);
+  };
+  add(kModeBattleMap, {kModeMinimap, kModeMapInfoPanel, kModeAutoBattleButton, kModePlayerUnitPanel,
+       kModeEnemyUnitPanel, kModeSystemButton, kModeEndTurnButton, kModeUnitListButton,
+       kModeConditionsButton, kModeKeyState});
+  add(kModeBattleTalk, {kModePlayerUnitPanel, kModeEnemyUnitPanel, kModeMinimap, kModeMapInfoPanel,
+       kModeSystemButton, kModeEndTurnButton, kModeUnitListButton, kModeConditionsButton});
+  add(kModeUnitList, {kModeMinimap, kModePlayerUnitPanel, kModeSystemButton, kModeCloseButton,
+       kModeScrollBar, kModeKeyState});
+  add(kModeHeadquarters, {kModeKeyState});
+  add(kModeDeployment, {kModeMinimap, kModeMapInfoPanel, kModeKeyState});
+  add(kModeDestinationSelect, {kModeDestinationBackButton, kModeKeyState});
+  add(kModeConditionsPopup, {kModeCloseButton});
+}
+
+/// For whoever makes data files with tools of their own.
+void ReportRecordSizes() {
+  constexpr std::pair<std::string_view, size_t> kRecords[] = {
+      {"stStruct ", 1},
+      {"stSystem ", sizeof(stSystem)},
+      {"stMapInfo ", sizeof(stMapInfo)},
+      {"stMapLocation ", sizeof(stMapLocation)},
+      {"stMapEnemy ", sizeof(stMapEnemy)},
+      {"stMapKind ", sizeof(stMapKind)},
+      {"stMapCategory ", sizeof(stMapCategory)},
+      {"stMapObject ", sizeof(stMapObject)},
+      {"stMapChip ", sizeof(stMapChip)},
+      {"stMapData ", sizeof(stMapData)},
+      {"stCharactorBase ", sizeof(stCharactorBase)},
+      {"stDefence ", sizeof(stDefence)},
+      {"stOffence ", sizeof(stOffence)},
+      {"stWeapon", sizeof(stWeapon)},
+      {"stUnit ", sizeof(stUnit)},
+      {"stArea ", 16},
+      {"stRealFight ", sizeof(stRealFight)},
+      {"stButtonCood ", sizeof(stButtonCood)},
+      {"stPartsCood ", sizeof(stPartsCood)},
+      {"stMarkCood ", sizeof(stMarkCood)},
+  };
+  for (const auto& [name, size] : kRecords) DebugLine(fmt::format("{}= {}", name, size));
+}
+
+}  // namespace
+
+void CTacticsGame::CreateGameModes() {
+  for (int mode = kModeNothing; mode <= kModeCodecError; ++mode) CreateMode(mode);
+  AddBattleMapModes(*this);
+  AddPanelsAndPopups(*this);
+  AddModesBetweenBattles(*this);
+  AddOverlays(GetSubModeTable());
+  ReportRecordSizes();
+  RegisterCommandMode(kModePrintMovie, "printmovie");
+}
+
+void CTacticsGame::LoadGameData() {
+  pictures_.Load();
+  LoadFixedTables();
+  ResetNewGame();
+}
+
+void CTacticsGame::ResetNewGame() {
+  moveMap_ = {};
+  ResetCampaignTables();
+}
+
+}  // namespace hextale

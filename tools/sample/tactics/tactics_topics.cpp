@@ -1,0 +1,43 @@
+#include "sample/tactics/tactics_topics.h"
+
+#include "game/data/ext_save_block.h"
+#include "sample/tactics/tactics_sample.h"
+
+namespace hextale {
+namespace {
+
+/// The game looks all of these up as it starts.
+void AddScriptNames(TacticsSample& tactics) {
+  for (size_t i = 0; i < kGameVarNames.size(); ++i) tactics.Variable(static_cast<GameVar>(i));
+  Sample& sample = tactics.GetSample();
+  for (const GameFunctionInfo& function : kGameFunctions) sample.Function(function.name);
+  sample.Command(kHeadquartersCommand);
+  sample.Command(kDestinationCommand);
+}
+
+}  // namespace
+
+void WriteTacticsGame(Sample& sample) {
+  sample.Settings("game")
+      .Set("extSaveDataNumber", 1)
+      .Set("extSaveDataSize1", static_cast<int>(sizeof(ExtSaveBlock)));
+
+  TacticsSample tactics(sample);
+  AddScriptNames(tactics);
+  AddArmies(tactics);
+  AddTerrain(tactics);
+  AddSkills(tactics);
+  AddAreas(tactics);
+  AddUnitIcons(tactics);
+  AddDigits(tactics);
+
+  // The battle map
+
+  // Panels and popups
+
+  // Between battles
+
+  tactics.Finish();
+}
+
+}  // namespace hextale

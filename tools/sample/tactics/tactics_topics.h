@@ -1,0 +1,26 @@
+// The topics of the sample's tactics game, a source file each.
+#pragma once
+
+namespace hextale {
+
+class Sample;
+class TacticsSample;
+
+/// Writes them all.
+void WriteTacticsGame(Sample& sample);
+
+// What all screens share
+void AddArmies(TacticsSample& tactics);
+void AddTerrain(TacticsSample& tactics);
+void AddSkills(TacticsSample& tactics);
+void AddAreas(TacticsSample& tactics);
+void AddUnitIcons(TacticsSample& tactics);
+void AddDigits(TacticsSample& tactics);
+
+// The battle map
+
+// Panels and popups
+
+// Between battles
+
+}  // namespace hextale
