@@ -18,8 +18,13 @@ class BattlefieldTest : public PlatformTest {
     stWeapon& type = tables.weapons[1];
     type = {.maxHp = 100, .move = 3, .weaponFlags = kWeaponAttacksAfterMoving, .unitClass = 1};
     type.defence.fill({.damagePercent = 100});
-    type.attack[0] = {.damageMin = 20, .damageMax = 30, .attackCount = 1, .ammo = 5, .hit = 80,
-                      .rangeMin = 1, .rangeMax = 1};
+    type.attack[0] = {.damageMin = 20,
+                      .damageMax = 30,
+                      .attackCount = 1,
+                      .ammo = 5,
+                      .hit = 80,
+                      .rangeMin = 1,
+                      .rangeMax = 1};
   }
 
   /// A soldier of level 1. Its pilot and its unit type are its own, for a test to change.

@@ -7,6 +7,7 @@
 #include "sample/movie/movies.h"
 #include "sample/sample.h"
 #include "sample/sound/sounds.h"
+#include "sample/tactics/tactics_topics.h"
 #include "sample/widgets/engine_widgets.h"
 
 namespace hextale {
@@ -38,6 +39,7 @@ void WriteSample(Sample& sample) {
   WriteSounds(sample);
   WriteMovies(sample);
   WriteEngineWidgets(sample);
+  WriteTacticsGame(sample);
   sample.Finish();
 }
 

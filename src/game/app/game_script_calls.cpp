@@ -5,27 +5,17 @@
 #include "game/app/tactics_game.h"
 #include "game/data/campaign_edits.h"
 #include "game/data/carry_over.h"
-#include "settings/var_name_map.h"
 
 namespace hextale {
-namespace {
-
-/// The number of the list's pair with that name, or -1.
-int FindPair(const CStringTable& list, std::string_view name) {
-  const int cell = list.FindWithStep(name, 2, 0);
-  return cell < 0 ? -1 : cell / 2;
-}
-
-}  // namespace
 
 void CTacticsGame::FindScriptNames() {
   for (size_t i = 0; i < kGameFunctions.size(); ++i) {
-    functionNumbers_[i] = FindPair(GetFunctionList(), kGameFunctions[i].name);
+    functionNumbers_[i] = FindFunctionNumber(kGameFunctions[i].name);
   }
-  headquartersCommand_ = FindPair(GetCommandList(), kHeadquartersCommand);
-  destinationCommand_ = FindPair(GetCommandList(), kDestinationCommand);
+  headquartersCommand_ = FindCommandNumber(kHeadquartersCommand);
+  destinationCommand_ = FindCommandNumber(kDestinationCommand);
   for (size_t i = 0; i < kGameVarNames.size(); ++i) {
-    variableNumbers_[i] = GetVarNameMap().FindIndex(Cp932(kGameVarNames[i]));
+    variableNumbers_[i] = GetVariableIndex(Cp932(kGameVarNames[i]));
   }
 }
 

@@ -46,12 +46,13 @@ void AddOverlays(SubModeTable& table) {
     for (const GameModeNumber overlay : overlays) table.AddSubMode(screen, overlay, kFlags);
   };
   add(kModeBattleMap, {kModeMinimap, kModeMapInfoPanel, kModeAutoBattleButton, kModePlayerUnitPanel,
-       kModeEnemyUnitPanel, kModeSystemButton, kModeEndTurnButton, kModeUnitListButton,
-       kModeConditionsButton, kModeKeyState});
-  add(kModeBattleTalk, {kModePlayerUnitPanel, kModeEnemyUnitPanel, kModeMinimap, kModeMapInfoPanel,
+                       kModeEnemyUnitPanel, kModeSystemButton, kModeEndTurnButton,
+                       kModeUnitListButton, kModeConditionsButton, kModeKeyState});
+  add(kModeBattleTalk,
+      {kModePlayerUnitPanel, kModeEnemyUnitPanel, kModeMinimap, kModeMapInfoPanel,
        kModeSystemButton, kModeEndTurnButton, kModeUnitListButton, kModeConditionsButton});
   add(kModeUnitList, {kModeMinimap, kModePlayerUnitPanel, kModeSystemButton, kModeCloseButton,
-       kModeScrollBar, kModeKeyState});
+                      kModeScrollBar, kModeKeyState});
   add(kModeHeadquarters, {kModeKeyState});
   add(kModeDeployment, {kModeMinimap, kModeMapInfoPanel, kModeKeyState});
   add(kModeDestinationSelect, {kModeDestinationBackButton, kModeKeyState});

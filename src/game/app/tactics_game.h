@@ -47,14 +47,13 @@ class CTacticsGame : public CCommonGame {
   /// The same, and plays it.
   int PlayVoiceInBuffer(std::string_view name);
 
-  void GameCommand(int number, ScriptArguments arguments) override;
-  void GameFunction(int number, ScriptArguments arguments) override;
-
   bool WriteExtSaveData(std::span<uint8_t> body, int chunk) override;
   bool CheckExtSaveData(ByteView body, int chunk) const override;
   void ReadExtSaveData(ByteView body, int chunk) override;
 
  protected:
+  void GameCommand(int number, ScriptArguments arguments) override;
+  void GameFunction(int number, ScriptArguments arguments) override;
   void OnFrameBegin(int elapsedMs) override;
 
  private:

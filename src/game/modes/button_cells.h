@@ -94,10 +94,15 @@ constexpr ButtonCellTable MakeButtonCellTable() {
   };
 
   set(kCellPage, {{0, 44, 800, 556}});
-  set(kCellTab, {{0, 0, 133, 44}, {135, 0, 133, 44}, {271, 0, 133, 44}, {406, 0, 133, 44}, {541, 0, 133, 44}});
+  set(kCellTab, {{0, 0, 133, 44},
+                 {135, 0, 133, 44},
+                 {271, 0, 133, 44},
+                 {406, 0, 133, 44},
+                 {541, 0, 133, 44}});
   cells[kCellTab + 4].source.y = 44;
   set(kCellStatusBar, {{547, 59, 236, 74}});
-  set(kCellStatusNumber, {{184, 8, 10, 12}, {120, 30, 10, 12}, {114, 54, 10, 12}, {184, 54, 10, 12}});
+  set(kCellStatusNumber,
+      {{184, 8, 10, 12}, {120, 30, 10, 12}, {114, 54, 10, 12}, {184, 54, 10, 12}});
   set(kCellNamePlatePanel, {{40, 480, 236, 106}});
   set(kCellNamePlate, {{76, 9, 74, 14}, {84, 36, 74, 14}, {84, 54, 138, 14}, {117, 75, 102, 14}});
 
@@ -114,7 +119,8 @@ constexpr ButtonCellTable MakeButtonCellTable() {
   setGrid(kCellSkillSlot, {14, 61, 210, 40}, 1, 5);
   set(kCellUnitSlotPanel, {{548, 286, 236, 298}});
   set(kCellUnitSlot, {{118, 16, 102, 88}});
-  set(kCellUnitSlot + 1, {{15, 104, 102, 88}, {118, 104, 102, 88}, {15, 192, 102, 88}, {118, 192, 102, 88}});
+  set(kCellUnitSlot + 1,
+      {{15, 104, 102, 88}, {118, 104, 102, 88}, {15, 192, 102, 88}, {118, 192, 102, 88}});
   set(kCellPersonalityChart, {{304, 58, 236, 226}});
   set(kCellAffection, {{548, 210, 236, 74}});
   set(kCellSkillBox, {{304, 58, 236, 226}});

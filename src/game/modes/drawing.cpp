@@ -35,7 +35,8 @@ std::string_view TakeLine(std::string_view& text, int maxCharacters) {
 void DrawGauge(const CPicture& picture, const LayoutRecord* fill, Point at, int value, int maximum,
                const LayoutRecord* empty) {
   if (!fill || maximum <= 0) return;
-  const int filled = value > 0 ? std::max(MulDiv(std::min(value, maximum), fill->w, maximum), 1) : 0;
+  const int filled =
+      value > 0 ? std::max(MulDiv(std::min(value, maximum), fill->w, maximum), 1) : 0;
   for (int column = 0; column < filled; ++column) {
     picture.Put({at.x + column, at.y}, {fill->srcX, fill->srcY, 1, fill->h}, /*transparent=*/true);
   }
@@ -49,7 +50,8 @@ void DrawNumber(const CPicture& picture, const LayoutRecord* strip, Point at, in
   if (!strip) return;
   value = std::max(value, 0);
   for (int place = digits - 1; place >= 0; --place) {
-    picture.Put({at.x + place * strip->w, at.y}, strip->GetSource(value % 10), /*transparent=*/true);
+    picture.Put({at.x + place * strip->w, at.y}, strip->GetSource(value % 10),
+                /*transparent=*/true);
     value /= 10;
     if (value == 0) break;
   }

@@ -19,7 +19,8 @@ void DrawGauge(const CPicture& picture, const LayoutRecord* fill, Point at, int 
 
 /// A number's lowest `digits` digits, without leading zeros, at the right end of a field that many
 /// cells wide. `strip` is the cell of the digit 0. A negative number is drawn as 0.
-void DrawNumber(const CPicture& picture, const LayoutRecord* strip, Point at, int value, int digits);
+void DrawNumber(const CPicture& picture, const LayoutRecord* strip, Point at, int value,
+                int digits);
 
 /// A ':' or a '/', which follow the digits in their strip.
 void DrawNumberSymbol(const CPicture& picture, const LayoutRecord* strip, Point at, char symbol);

@@ -12,7 +12,8 @@ namespace {
 constexpr size_t kMaxCaptionBytes = 255;
 constexpr int kCaptionSize = 16;
 /// By state.
-constexpr Rgb kCaptionColors[] = {{205, 188, 160}, {255, 246, 232}, {255, 255, 255}, {124, 106, 93}};
+constexpr Rgb kCaptionColors[] = {
+    {205, 188, 160}, {255, 246, 232}, {255, 255, 255}, {124, 106, 93}};
 
 struct CaptionFit {
   int spacing = 0;

@@ -68,18 +68,19 @@ void AddLocation(GameTables& tables, AreaBaseRecord area,
 }  // namespace
 
 void AddAreas(TacticsSample& tactics) {
-  AddLocation(tactics.GetTables(),
-              {.buttonX = 96,
-               .buttonY = 284,
-               .map = kFordMap,
-               .name = Field("Mill Ford"),
-               .stars = 2,
-               .maxForces = 2,
-               .title = Field("Ford"),
-               .points = 300,
-               .description = Field("Raiders have crossed the\nriver and seized the\nmill. Drive them "
-                                    "back\nbefore the harvest burns.")},
-              MakeFordMissions());
+  AddLocation(
+      tactics.GetTables(),
+      {.buttonX = 96,
+       .buttonY = 284,
+       .map = kFordMap,
+       .name = Field("Mill Ford"),
+       .stars = 2,
+       .maxForces = 2,
+       .title = Field("Ford"),
+       .points = 300,
+       .description = Field("Raiders have crossed the\nriver and seized the\nmill. Drive them "
+                            "back\nbefore the harvest burns.")},
+      MakeFordMissions());
   AddLocation(tactics.GetTables(),
               {.buttonX = 240,
                .buttonY = 104,

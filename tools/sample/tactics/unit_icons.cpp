@@ -75,8 +75,10 @@ void DrawArchers(IconPen& pen) {
 }
 
 void DrawKnights(IconPen& pen) {
-  pen.Rod("M -13 8 L -16 19 M -8 9 L -8 19 M 6 9 L 6 19 M 10 7 L 15 17 M -16 1 L -21 9", kCream, 2.2);
-  pen.Piece("M -17 2 C -15 -3 -4 -2 5 -2 L 11 -13 13 -16 15 -12 22 -5 19 -2 15 -4 12 9 -15 10 Z", kCream);
+  pen.Rod("M -13 8 L -16 19 M -8 9 L -8 19 M 6 9 L 6 19 M 10 7 L 15 17 M -16 1 L -21 9", kCream,
+          2.2);
+  pen.Piece("M -17 2 C -15 -3 -4 -2 5 -2 L 11 -13 13 -16 15 -12 22 -5 19 -2 15 -4 12 9 -15 10 Z",
+            kCream);
   pen.Eye({16, -8});
   pen.Piece("M -12 -2 L 6 -2 6 13 1 10 -3 13 -7 10 -12 13 Z", pen.side);
   pen.Piece("M -8 -12 L 1 -12 2 1 -8 0 Z", pen.side.Lighter(0.25));
@@ -156,7 +158,10 @@ void DrawMages(IconPen& pen) {
 void DrawDrake(IconPen& pen) {
   pen.Piece("M 3 0 L 4 -21 -7 -13 Z", pen.side.Darker(0.3));
   pen.Rod("M -4 11 L -6 18 M 5 10 L 8 17", pen.side, 2.4);
-  pen.Piece("M -23 16 C -14 12 -13 1 2 1 C 9 0 6 -13 14 -14 L 24 -9 22 -4 15 -5 C 14 10 6 13 -6 13 C -12 16 -18 18 -23 16 Z", pen.side);
+  pen.Piece(
+      "M -23 16 C -14 12 -13 1 2 1 C 9 0 6 -13 14 -14 L 24 -9 22 -4 15 -5 C 14 10 6 13 -6 13 C -12 "
+      "16 -18 18 -23 16 Z",
+      pen.side);
   pen.Piece("M 11 -13 L 8 -21 15 -14 Z", kCream);
   pen.Eye({16, -10}, kGold);
   pen.Piece("M 1 4 L -5 -20 -23 -13 C -17 -11 -17 -8 -19 -4 C -13 -4 -11 -1 -10 4 Z", kEmber);
@@ -169,7 +174,8 @@ constexpr void (*kDrawers[])(IconPen&) = {DrawPikemen, DrawArchers, DrawKnights,
 static_assert(std::size(kDrawers) == kUnitTypeEnd - 1);
 
 /// The player's, the enemy's, and of those that have acted.
-constexpr Color kSideColors[] = {kRoyal.Mixed({0x3C8CFF}, 0.6), kCrimson.Mixed({0xFF3B30}, 0.5), kStone};
+constexpr Color kSideColors[] = {kRoyal.Mixed({0x3C8CFF}, 0.6), kCrimson.Mixed({0xFF3B30}, 0.5),
+                                 kStone};
 
 /// A pointer at the edge of the cell. Facing 0 is up, and the others follow clockwise.
 Shape MakeFacingPointer(int facing) {
