@@ -79,7 +79,10 @@ ScriptBuilder& Sample::Chapter(int place, std::string_view name) {
   return Script(name);
 }
 
+void Sample::InBackground(std::function<void()> job) { jobs_.emplace_back(std::move(job)); }
+
 void Sample::Finish() {
+  jobs_.clear();
   ScriptBuilder& system = Script(kSystemScript);
   for (const auto& [place, name] : chapters_) system.CallScript(name);
   system.EndGame();

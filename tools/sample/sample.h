@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #include "authoring/folder_writer.h"
 #include "authoring/list_builder.h"
@@ -54,6 +57,9 @@ class Sample : public FolderWriter {
   /// What the scene gallery can replay.
   SceneTableBuilder& Scenes() { return scenes_; }
 
+  /// For slow encoding, which is done by the time of Finish. The job may only write files.
+  void InBackground(std::function<void()> job);
+
   /// The last step: writes all scripts and lists.
   void Finish();
 
@@ -62,6 +68,7 @@ class Sample : public FolderWriter {
   std::map<std::string, ScriptBuilder> scripts_;
   std::map<int, std::string> chapters_;
   VariableListBuilder variables_;
+  std::vector<std::jthread> jobs_;
   SceneTableBuilder scenes_;
 };
 

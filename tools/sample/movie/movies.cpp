@@ -47,10 +47,9 @@ class OpeningFilm {
   Canvas title_{{400, 190}};
 };
 
-Bytes MakeOpeningMovie() {
+Bytes EncodeFilm(const OpeningFilm& film) {
   const SoundClip fanfare = PerformTune(GetTune("victory"));
   const int pictureCount = fanfare.GetFrameCount() * kPicturesPerSecond / fanfare.sampleRate;
-  const OpeningFilm film;
   const auto draw = [&](int number, std::span<Pixel> pixels) {
     std::ranges::copy(film.Shoot(double(number) / (pictureCount - 1)).pixels, pixels.begin());
   };
@@ -86,7 +85,9 @@ void WriteCodecErrorScreen(Sample& sample) {
 void WriteMovies(Sample& sample) {
   sample.Movie("default.wmv");
   sample.Command("printmovie");
-  sample.Write("movie\\default.wmv", MakeOpeningMovie());
+  sample.InBackground([&sample, film = std::make_shared<OpeningFilm>()] {
+    sample.Write("movie\\default.wmv", EncodeFilm(*film));
+  });
   WriteMovieScreen(sample);
   WriteCodecErrorScreen(sample);
   sample.Settings("SelectMovie");

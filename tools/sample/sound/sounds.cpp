@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <thread>
-
 #include "sample/sample.h"
 #include "sample/sound/sound_effects.h"
 #include "sample/sound/synth.h"
@@ -45,11 +43,8 @@ void WriteMusic(Sample& sample) {
   sample.Music("victory", "Banners_Raised");
   sample.Music("defeat", "Embers");
   sample.WriteText("wgq\\title.mml", "title_opening [0:title_theme]");
-
-  // Encoding is the slowest part of the whole sample.
-  std::vector<std::jthread> encoders;
   for (const Tune& tune : GetTunes()) {
-    encoders.emplace_back([&sample, &tune] {
+    sample.InBackground([&sample, &tune] {
       sample.Write(fmt::format("wgq\\{}.wgq", tune.file), EncodeWgq(PerformTune(tune)));
     });
   }
