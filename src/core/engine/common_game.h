@@ -496,6 +496,8 @@ class CCommonGame : public CScriptCallback {
   CMoviePlayer& GetMoviePlayer();
   /// The CodecLevel of this machine, found out at the first call.
   int GetCodecLevel();
+  /// In place of the check, as when the player asks for the codec error screen.
+  void SetCodecLevel(int level);
 
   // ---- Saving and loading ----
 

@@ -15,4 +15,6 @@ int CCommonGame::GetCodecLevel() {
   return *sound_->codecLevel;
 }
 
+void CCommonGame::SetCodecLevel(int level) { sound_->codecLevel = level; }
+
 }  // namespace hextale
