@@ -1,8 +1,5 @@
 // The units' icons. Each is drawn facing right, around the middle of its cell, in a side's colour.
 
-#include <cmath>
-#include <numbers>
-
 #include "game/rules/hex_geometry.h"
 #include "sample/tactics/sample_ids.h"
 #include "sample/tactics/tactics_sample.h"
@@ -50,7 +47,7 @@ class IconPen {
   const Color side;
 
  private:
-  Color Tone(Color color) const { return dimmed_ ? color.Mixed({0x55555F}, 0.65) : color; }
+  Color Tone(Color color) const { return dimmed_ ? color.Mixed({0x6A6A74}, 0.55) : color; }
 
   Canvas& canvas_;
   bool dimmed_;
@@ -177,21 +174,11 @@ static_assert(std::size(kDrawers) == kUnitTypeEnd - 1);
 constexpr Color kSideColors[] = {kRoyal.Mixed({0x3C8CFF}, 0.6), kCrimson.Mixed({0xFF3B30}, 0.5),
                                  kStone};
 
-/// A pointer at the edge of the cell. Facing 0 is up, and the others follow clockwise.
-Shape MakeFacingPointer(int facing) {
-  const auto at = [&](double turn, double radius) {
-    const double angle = (facing + turn) * std::numbers::pi / 3;
-    return Spot{radius * std::sin(angle), -radius * std::cos(angle)};
-  };
-  return Polygon({at(0, 25), at(-0.18, 20.5), at(0.18, 20.5)});
-}
-
 void DrawIcon(Canvas& canvas, int type, int colorSet, int facing) {
   const Rect cell = Rect::At(
       {(colorSet * kHexDirectionCount + facing) * kCellSize.w, type * kCellSize.h}, kCellSize);
   const Canvas::Scope inCell = canvas.Place(CenterOf(cell));
   IconPen pen(canvas, kSideColors[colorSet], /*dimmed=*/colorSet == 2);
-  pen.Piece(MakeFacingPointer(facing), kCream);
   const bool facesLeft = facing > kHexDirectionCount / 2;
   const Canvas::Scope turned = canvas.Place({}, facesLeft ? -0.92 : 0.92, 0.92);
   kDrawers[type - 1](pen);

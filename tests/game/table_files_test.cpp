@@ -1,0 +1,193 @@
+#include "game/data/table_files.h"
+
+#include <sys/stat.h>
+
+#include "authoring/tactics_files.h"
+#include "game/data/campaign_edits.h"
+#include "game/data/carry_over.h"
+#include "game/data/file_names.h"
+#include "game/data/record_checks.h"
+#include "support/platform_test.h"
+
+namespace hextale {
+namespace {
+
+class TableFiles : public PlatformTest {
+ protected:
+  TableFiles() {
+    files->charBase[1] = {.name = Field("Ace"), .weapon = 2};
+    files->charBase[2] = {.name = Field("Deuce"), .weapon = 3};
+  }
+
+  void Load() {
+    WriteTableFiles(folder, *files);
+    LoadFixedTables();
+    ResetCampaignTables();
+  }
+
+  /// What the data files are to hold.
+  std::unique_ptr<GameTables> files = std::make_unique<GameTables>();
+  GameTablesOwner owner;
+  GameTables& tables = Tables();
+};
+
+TEST_F(TableFiles, ShortFilesGiveWhatTheyHoldAndAreReported) {
+  std::string log;
+  platform.onDebugLine = [&](const std::string& line) { log += line + "\n"; };
+  Bytes characters(64 + 46);
+  std::fill_n(&characters[64], 32, 'x');
+  characters[64 + 44] = 7;
+  folder.Write(kCharBaseFile, characters);
+  folder.Write(kPointLayoutFile, Bytes(100));
+  folder.Write(kButtonLayoutFile, Bytes(31));
+  LoadFixedTables();
+
+  EXPECT_EQ(tables.charBase[1].weapon, 7);
+  EXPECT_EQ(tables.charBase[1].name.View(), std::string(32, 'x'));
+  EXPECT_NE(tables.pointLayout.Find(11), nullptr);
+  EXPECT_EQ(tables.pointLayout.Find(12), nullptr);
+  EXPECT_EQ(tables.buttonLayout.Find(0), nullptr);
+  for (const auto name : {kCharBaseFile, kButtonLayoutFile, kWeaponFile}) {
+    EXPECT_NE(log.find(name), std::string::npos) << name;
+  }
+}
+
+TEST_F(TableFiles, ARecordWithABadIndexIsEmptiedAndItsNeighboursStay) {
+  files->charBase[1].weapon = 64;
+  files->weapons[1] = {.moveType = 7, .maxHp = 5};
+  files->weapons[2] = {.moveType = 6, .maxHp = 5};
+  files->forces[0] = {.active = 1, .name = Field("Kept"), .commander = -1, .skillCount = 9};
+  files->forces[1] = {.name = Field("Lost"), .units = {129}};
+  files->areas[0] = {.map = 3, .cleared = 1};
+  Load();
+  EXPECT_EQ(tables.charBase[1].name.View(), "");
+  EXPECT_EQ(tables.charBase[2].name.View(), "Deuce");
+  EXPECT_EQ(tables.weapons[1].maxHp, 0);
+  EXPECT_EQ(tables.weapons[2].maxHp, 5);
+  EXPECT_EQ(tables.forces[0].name.View(), "Kept");
+  EXPECT_EQ(tables.forces[0].active + tables.forces[0].skillCount + tables.areas[0].cleared, 0);
+  EXPECT_EQ(tables.forces[1].name.View(), "");
+  EXPECT_EQ(tables.system.phaseWait, 6);
+
+  MapBuilder map("Test", {4, 4}, 0);
+  map.AddUnit(kEnemySide, {4, 0}, 1);
+  map.AddUnit(kEnemySide, {3, 3}, 2, /*level=*/0);
+  map.SetTerrain({1, 1}, 32);
+  map.Write(folder, 1, 2);
+  WriteMapEvents(folder, 1, 2, {{BattleEventRecord{.count = 3, .unit1 = 0xDEADBEEF}}});
+  LoadBattleTables(1, 2);
+  EXPECT_TRUE(IsSound(tables.map));
+  EXPECT_EQ(tables.map.entries[0].side, stMapEnemy::kUnusedSide);
+  EXPECT_EQ(tables.events[256].count, 3);
+  EXPECT_EQ(tables.events[256].unit1, 0U);
+  ASSERT_TRUE(tables.battleUnits[0].CreateFromMapEntry(tables.map.entries[1], 5));
+  EXPECT_EQ(tables.enemyUnits[5].level, 1);
+  EXPECT_EQ(tables.enemyUnits[5].exp, 0);
+
+  LoadBattleTables(1, 3);
+  EXPECT_EQ(tables.events[256].count, 0);
+}
+
+TEST_F(TableFiles, EditsClampLevelsAndIgnoreBadIndexes) {
+  Load();
+  AddPlayerUnit(1, 5);
+  stCharactorBase& pilot = tables.playerUnits[0];
+  pilot.exp = 457;
+  const auto levelAndExp = [&] { return Point{pilot.level, pilot.exp}; };
+  SetPlayerUnitLevel(1, 5);
+  AddPlayerUnitLevel(1, 3);
+  EXPECT_EQ(levelAndExp(), Point(8, 757));
+  AddPlayerUnitLevel(1, INT32_MAX);
+  EXPECT_EQ(levelAndExp(), Point(99, 9857));
+  SetPlayerUnitLevel(1, 0);
+  EXPECT_EQ(levelAndExp(), Point(1, 0));
+
+  const auto before = std::make_unique<GameTables>(tables);
+  for (const int bad : {-1, 200, INT32_MIN, INT32_MAX}) {
+    AddPlayerUnit(bad, 1);
+    SetPlayerUnitWeapon(1, bad);
+    SetPlayerUnitWeapon(0, 1);
+    EnterUnitStock(bad, 0);
+    SetSkillState(bad, 1);
+    SetSkillState(0, bad);
+    HideAreaLocation(bad, 0);
+    HideAreaLocation(0, 15);
+    AddForceSkill(bad, 0);
+    AddForceSkill(0, 0);  // No slot is usable yet.
+    AddForceUnit(bad, 1, 1);
+    AddForceUnit(0, bad, 1);
+  }
+  const auto unchanged = [&](auto table) {
+    return std::ranges::equal(BytesOf(tables.*table), BytesOf((*before).*table));
+  };
+  EXPECT_TRUE(unchanged(&GameTables::playerUnits) && unchanged(&GameTables::unitStock));
+  EXPECT_TRUE(unchanged(&GameTables::skills) && unchanged(&GameTables::areas));
+  EXPECT_TRUE(unchanged(&GameTables::forces));
+
+  for (int i = 0; i < 7; ++i) AddForceUnit(2, 2, 1);
+  EXPECT_EQ(tables.forces[2].CountUnits(), 5);
+  EXPECT_EQ(FindFreeUnitEntry(tables.playerUnits), 6);
+}
+
+TEST_F(TableFiles, ProgressAddsUpOverPlayThroughs) {
+  files->skills[3].state = SkillState::kHidden;
+  Load();
+  BeginCampaign(/*afterEnding=*/false);
+  EXPECT_EQ(tables.skills[3].state, SkillState::kUndeveloped);
+  tables.system = {.points = 500, .devLevel = {3, 1}, .mysteryParts = {1}};
+  tables.areas[59].missionDone[2] = 1;
+  SetSkillState(0, 1);
+  EnterUnitStock(1, 0);
+  ASSERT_TRUE(MergeSysDat());
+
+  // Another campaign from scratch must leave the file alone until it is merged.
+  ResetCampaignTables();
+  BeginCampaign(/*afterEnding=*/false);
+  tables.system = {.points = 20, .devLevel = {2, 4}, .unlocks = {0, 1}};
+  EnterUnitStock(2, 0);
+  EnterUnitStock(1, 4);
+  ASSERT_TRUE(MergeSysDat());
+  const Bytes merged = folder.Read(kCarryOverFile);
+  ASSERT_TRUE(MergeSysDat());
+  EXPECT_TRUE(folder.Read(kCarryOverFile) == merged);
+
+  ResetCampaignTables();
+  BeginCampaign(/*afterEnding=*/true);
+  EXPECT_EQ(tables.system.points, 20);
+  EXPECT_EQ(tables.system.devLevel, (std::array<uint8_t, 4>{3, 4}));
+  EXPECT_EQ(tables.system.CountMysteryParts() + tables.system.CountUnlocks(), 2);
+  EXPECT_EQ(tables.areas[59].missionDone[2], 1);
+  EXPECT_EQ(tables.skills[0].state, SkillState::kDeveloped);
+  EXPECT_EQ(tables.unitStock[0].name.View(), "Ace");
+  EXPECT_EQ(tables.unitStock[1].name.View(), "Deuce");
+  EXPECT_EQ(tables.unitStock[2].stockMark, 0);
+}
+
+TEST_F(TableFiles, AnUnusableCarryOverFileIsRefusedAndThenBegunAfresh) {
+  files->skills[7].name = Field("Unlearnt");
+  Bytes unsound(sizeof(CarryOverData));
+  unsound[0] = 99;
+  unsound[4] = 10;
+  for (const Bytes& contents : {Bytes(100, 1), unsound}) {
+    Load();
+    folder.Write(kCarryOverFile, contents);
+    EXPECT_FALSE(LoadSysDat());
+    EXPECT_EQ(tables.system.points, 0);
+    tables.system.points = 7;
+    ASSERT_TRUE(MergeSysDat());
+    ResetCampaignTables();
+    ASSERT_TRUE(LoadSysDat());
+    EXPECT_EQ(tables.system.points, 7);
+    EXPECT_EQ(tables.skills[7].name.View(), "Unlearnt");
+  }
+
+  const Bytes kept = folder.Read(kCarryOverFile);
+  chmod(folder.PathOf(kCarryOverFile).c_str(), 0444);
+  ResetCampaignTables();
+  BeginCampaign(/*afterEnding=*/false);
+  EXPECT_FALSE(MergeSysDat());
+  EXPECT_TRUE(folder.Read(kCarryOverFile) == kept);
+}
+
+}  // namespace
+}  // namespace hextale
