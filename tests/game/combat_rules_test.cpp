@@ -34,7 +34,8 @@ TEST_F(Combat, SeededFightsGiveTheScriptsWorkedOutByHand) {
     Arrangement setup;
     std::string_view script;
   } fights[] = {
-      {"the answer has half the hit rate", [](auto&, auto&) {}, "1:0 2:80 3:41 4:27 1:1 2:40 3:0 4:29 "},
+      {"the answer has half the hit rate", [](auto&, auto&) {},
+       "1:0 2:80 3:41 4:27 1:1 2:40 3:0 4:29 "},
       {"a roll equal to the rate misses", [](auto& a, auto&) { Arms(a).hit = 41; },
        "1:0 2:41 3:41 4:0 1:1 2:40 3:67 4:0 "},
       {"a first strike kills the attacker",

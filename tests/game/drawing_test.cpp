@@ -1,4 +1,5 @@
 #include "game/modes/drawing.h"
+
 #include "game/modes/game_pictures.h"
 #include "support/graphics_test.h"
 
@@ -37,7 +38,8 @@ TEST_F(TacticsDrawing, GaugesAreClampedAndShowAnyPositiveValue) {
 
 TEST_F(TacticsDrawing, NumbersAreRightAlignedAndKeepTheirLowestDigits) {
   const LayoutRecord strip{.w = 1, .h = 1, .srcY = 1};
-  const std::pair<int, std::string_view> cases[] = {{0, "..0b"}, {70, ".70b"}, {1034, "034b"}, {-12, "..0b"}};
+  const std::pair<int, std::string_view> cases[] = {
+      {0, "..0b"}, {70, ".70b"}, {1034, "034b"}, {-12, "..0b"}};
   for (const auto& [value, shown] : cases) {
     DrawNumber(sheet, &strip, {}, value, 3);
     DrawNumberSymbol(sheet, &strip, {3, 0}, '/');

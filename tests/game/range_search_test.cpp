@@ -27,7 +27,8 @@ class RangeSearch : public BattlefieldTest {
     tables.map.info.width = 1 + Pick(kGridSize);
     tables.map.info.height = 1 + Pick(kGridSize);
     constexpr int16_t kCosts[] = {1, 1, 1, 2, 3, 7, 0, -2};
-    for (size_t kind = 0; kind < std::size(kCosts); ++kind) tables.mapKinds[kind].moveCost[0] = kCosts[kind];
+    for (size_t kind = 0; kind < std::size(kCosts); ++kind)
+      tables.mapKinds[kind].moveCost[0] = kCosts[kind];
     for (stMapChip& chip : tables.map.chips) chip.kind = Pick(std::size(kCosts));
 
     ClearUnits();
@@ -64,7 +65,9 @@ class RangeSearch : public BattlefieldTest {
     return costs;
   }
 
-  int TerrainCost(int node) const { return tables.mapKinds[tables.map.chips[node].kind].moveCost[0]; }
+  int TerrainCost(int node) const {
+    return tables.mapKinds[tables.map.chips[node].kind].moveCost[0];
+  }
 
   void Search(const stUnit& unit) {
     map.BuildOccupancy(unit);
@@ -84,7 +87,8 @@ TEST_F(RangeSearch, HexDistanceCountsTheStepsOfABreadthFirstSearch) {
     const Cell from = PickCell();
     const auto steps = FindCosts(CellIndex(from), kGridCells, [](int) { return 1; });
     for (int node = 0; node < kGridCells; ++node) {
-      ASSERT_EQ(HexDistance(from, CellOfIndex(node)), static_cast<int>(steps[node])) << from << node;
+      ASSERT_EQ(HexDistance(from, CellOfIndex(node)), static_cast<int>(steps[node]))
+          << from << node;
     }
   }
 }
@@ -110,7 +114,8 @@ TEST_F(RangeSearch, MovesMatchAnIndependentSearchAndPathsLeadBack) {
   for (int round = 0; round < 100; ++round) {
     const stUnit& unit = MakeRandomField();
     const int start = CellIndex(unit.GetCell());
-    const auto costs = FindCosts(start, unit.movePoints, [&](int node) { return TerrainCost(node); });
+    const auto costs =
+        FindCosts(start, unit.movePoints, [&](int node) { return TerrainCost(node); });
     Search(unit);
     for (int node = 0; node < kGridCells; ++node) {
       ASSERT_EQ(map.GetValue(node), costs[node]) << round << CellOfIndex(node);
@@ -140,7 +145,8 @@ TEST_F(RangeSearch, AttackMarksCoverExactlyWhatIsInRange) {
     Search(unit);
     std::vector<Cell> stands;
     for (int node = 0; node < kGridCells; ++node) {
-      if (mobile ? map.GetValue(node) != kUnreached : map.GetValue(node) == 0) stands.push_back(CellOfIndex(node));
+      if (mobile ? map.GetValue(node) != kUnreached : map.GetValue(node) == 0)
+        stands.push_back(CellOfIndex(node));
     }
     const CMoveMap moves = map;
     ASSERT_FALSE(map.MarkAttackRangeFor(unit, 1));
@@ -148,8 +154,9 @@ TEST_F(RangeSearch, AttackMarksCoverExactlyWhatIsInRange) {
     for (int node = 0; node < kGridCells; ++node) {
       const Cell cell = CellOfIndex(node);
       const bool inRange = tables.map.Contains(cell) && std::ranges::any_of(stands, [&](Cell from) {
-        return HexDistance(from, cell) >= arms.rangeMin && HexDistance(from, cell) <= arms.rangeMax;
-      });
+                             return HexDistance(from, cell) >= arms.rangeMin &&
+                                    HexDistance(from, cell) <= arms.rangeMax;
+                           });
       uint32_t expected = mobile ? moves.GetValue(node) : kUnreached;
       if (expected == kUnreached && inRange) expected = kAttackOnly;
       ASSERT_EQ(map.GetValue(node), expected) << round << cell;

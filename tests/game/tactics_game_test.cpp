@@ -1,6 +1,5 @@
 #include "game/app/tactics_game.h"
 
-
 #include "authoring/script_builder.h"
 #include "authoring/sound_writer.h"
 #include "authoring/tactics_files.h"
@@ -147,11 +146,17 @@ TEST_F(TacticsGame, TheSaveBlockBringsABattleBackOrIsRefused) {
 
   EXPECT_FALSE(Game().CheckExtSaveData(std::span(saved).first(saved.size() - 1), 0));
   EXPECT_TRUE(Game().CheckExtSaveData({}, 1));
-  const std::pair<std::string_view, size_t> indexes[] = {
-      {"side", 2},           {"map width", 96 + 36},          {"terrain", 96 + 8320},
-      {"column", 12512 + 4}, {"table index", 12512 + 24},     {"unit type", 20704 + 44},
-      {"air", 88288 + 32},   {"skill count", 139488 + 131},   {"mission", 140352 + 256},
-      {"list order", 156672 + 210}, {"unit slot", 209808 + 40}};
+  const std::pair<std::string_view, size_t> indexes[] = {{"side", 2},
+                                                         {"map width", 96 + 36},
+                                                         {"terrain", 96 + 8320},
+                                                         {"column", 12512 + 4},
+                                                         {"table index", 12512 + 24},
+                                                         {"unit type", 20704 + 44},
+                                                         {"air", 88288 + 32},
+                                                         {"skill count", 139488 + 131},
+                                                         {"mission", 140352 + 256},
+                                                         {"list order", 156672 + 210},
+                                                         {"unit slot", 209808 + 40}};
   for (const auto& [field, offset] : indexes) {
     Bytes damaged = saved;
     damaged[offset] = 222;
@@ -238,7 +243,8 @@ TEST_F(TacticsGame, ImageButtonsHoverOnMovementAndAreHitWhereTheyAreSolid) {
   EXPECT_TRUE(button.Update(kInside, /*moved=*/true, /*clicked=*/true));
   EXPECT_EQ(button.GetState(), CImageButton::State::kDisabled);
 
-  screen.SetupButton(button, Tactics().GetPictures().Get("missing"), kCellSmallYes, kCellSmallQuestion);
+  screen.SetupButton(button, Tactics().GetPictures().Get("missing"), kCellSmallYes,
+                     kCellSmallQuestion);
   EXPECT_TRUE(button.HitTest(kCorner));
 }
 
