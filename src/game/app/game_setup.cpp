@@ -11,6 +11,11 @@
 #include "platform/platform.h"
 
 // The battle map
+#include "game/battle/battle_buttons.h"
+#include "game/battle/battle_map_mode.h"
+#include "game/battle/deployment_mode.h"
+#include "game/battle/hit_mark_mode.h"
+#include "game/battle/mark_modes.h"
 
 // Panels and popups
 
@@ -25,8 +30,19 @@ void Add(CTacticsGame& game) {
 }
 
 /// The map itself, with its marks and buttons, and the deployment on it.
-void AddBattleMapModes([[maybe_unused]] CTacticsGame& game) {
-  // PENDING(battle): Add<CBattleMapMode>(game), deployment, the marks and the buttons
+void AddBattleMapModes(CTacticsGame& game) {
+  Add<CBattleMapMode>(game);
+  Add<CDeploymentMode>(game);
+  Add<CStatusMarkMode>(game);
+  Add<CObjectMarkMode>(game);
+  Add<CHitMarkMode>(game);
+  Add<CCursorMarkerMode>(game);
+  Add<CSystemButtonMode>(game);
+  Add<CEndTurnButtonMode>(game);
+  Add<CUnitListButtonMode>(game);
+  Add<CConditionsButtonMode>(game);
+  Add<CCloseButtonMode>(game);
+  Add<CAutoBattleButtonMode>(game);
 }
 
 /// What is shown over the map, before it and after it.

@@ -69,6 +69,8 @@ class CBattleMapMode : public CGameModeBase {
   bool CheckShortcutKeys();
   void CheckAutoBattleInput();
   int RunPhase();
+  /// The phases of one unit's action. Their handlers can count on a selected unit.
+  void RunUnitPhase(bool thinks);
   void UpdateUnitPanels(const stUnit* hovered);
   CHitMarkMode& GetHitMarks();
 
@@ -81,6 +83,7 @@ class CBattleMapMode : public CGameModeBase {
   stUnit* FollowMouse();
   bool IsClicked(MouseButton button) const;
   void ClickWithOwnUnit(stUnit* clicked);
+  /// Shows what the selected enemy's next armament threatens; false when it has no more.
   bool ShowEnemyRange();
   bool CanAttack(const stUnit* unit) const;
   void OrderAttack(stUnit& target);
@@ -95,6 +98,7 @@ class CBattleMapMode : public CGameModeBase {
   int ThinkEndOfSide();
 
   // battle_movement.cpp
+  bool CanMoveTo(Cell cell) const;
   void BeginMove(Cell destination);
   void PhaseMove();
   void StepAlongPath();
@@ -103,6 +107,7 @@ class CBattleMapMode : public CGameModeBase {
   int GetMoveCost() const;
   /// Ends the selected unit's turn where it stands.
   void Wait();
+  void EndAction(BattlePhase next);
 
   // battle_combat.cpp
   void BeginCombat(stUnit& target);
@@ -119,6 +124,8 @@ class CBattleMapMode : public CGameModeBase {
   void PhaseBattleStart();
   void PhaseTurnStart();
   void PhaseReinforce();
+  /// The current side's next unit on the map; null after the last, and then it starts over.
+  stUnit* ScanNextUnit();
   void PhaseSupply();
   int PhaseCapture();
   void Capture(stUnit& unit);

@@ -3,6 +3,7 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <span>
 
 #include "game/rules/hex_geometry.h"
 
@@ -34,11 +35,11 @@ class CHexGrid {
  protected:
   using Values = std::array<uint32_t, kGridCells>;
 
-  /// Gives every cell the cost of the cheapest way to it from `start`, up to `limit`. A way goes on
-  /// only from a node for which `canLeave(node)` holds. `stepCost(cell)` is the cost of entering a
-  /// cell, and has to be 0 for one that cannot be entered or lies outside the grid.
+  /// Gives every cell the cost of the cheapest way to it from any of `starts`, up to `limit`. A way
+  /// goes on only from a node for which `canLeave(node)` holds. `stepCost(cell)` is the cost of
+  /// entering a cell, and has to be 0 for one that cannot be entered or lies outside the grid.
   template <typename CanLeave, typename StepCost>
-  void Search(Cell start, int64_t limit, CanLeave canLeave, StepCost stepCost);
+  void Search(std::span<const Cell> starts, int64_t limit, CanLeave canLeave, StepCost stepCost);
 
   const Values& GetValues() const { return values_; }
 
@@ -71,12 +72,15 @@ class CHexGrid {
 };
 
 template <typename CanLeave, typename StepCost>
-void CHexGrid::Search(Cell start, int64_t limit, CanLeave canLeave, StepCost stepCost) {
+void CHexGrid::Search(std::span<const Cell> starts, int64_t limit, CanLeave canLeave,
+                      StepCost stepCost) {
   ResetValues();
-  if (!IsInsideGrid(start)) return;
   NodeQueue queue;
-  values_[CellIndex(start)] = 0;
-  queue.Push(CellIndex(start));
+  for (const Cell start : starts) {
+    if (!IsInsideGrid(start)) continue;
+    values_[CellIndex(start)] = 0;
+    queue.Push(CellIndex(start));
+  }
   while (!queue.IsEmpty()) {
     const int node = queue.Pop();
     if (values_[node] >= limit || !canLeave(node)) continue;

@@ -65,7 +65,7 @@ int64_t CMoveMap::GetLimit() const {
   }
 }
 
-void CMoveMap::SearchFrom(Cell start) {
+void CMoveMap::SearchFromNearest(std::span<const Cell> starts) {
   const stMapData& map = Tables().map;
   const int moveType = movingUnit_ ? movingUnit_->GetWeapon().moveType : 0;
   const auto canLeave = [this](int node) { return CanLeave(node); };
@@ -73,7 +73,7 @@ void CMoveMap::SearchFrom(Cell start) {
     if (!map.Contains(cell)) return 0;
     return movingUnit_ ? map.chips[CellIndex(cell)].GetMoveCost(moveType) : 1;
   };
-  Search(start, GetLimit(), canLeave, stepCost);
+  Search(starts, GetLimit(), canLeave, stepCost);
 }
 
 uint32_t CMoveMap::GetCellFlagsAt(Cell cell) const {

@@ -41,7 +41,8 @@ class CMoveMap : public CHexGrid {
   void SetLimitMode(MoveLimitMode mode) { limitMode_ = mode; }
   void SetMoveLimit(int limit) { moveLimit_ = limit; }
 
-  void SearchFrom(Cell start);
+  void SearchFrom(Cell start) { SearchFromNearest({&start, 1}); }
+  void SearchFromNearest(std::span<const Cell> starts);
 
   uint32_t GetCellFlags(int node) const { return flags_[node]; }
   uint32_t GetCellFlagsAt(Cell cell) const;

@@ -55,6 +55,7 @@ class MovePlanner {
   enum class SupplyPoints { kFree, kAll };
   enum class Zones { kAvoid, kEnterIfNeeded };
 
+  bool PlanApproach(const stUnit& target, const stOffence& attack);
   bool PlanRecoveryToSupply();
   bool PlanTowardSupply(SupplyPoints points, Zones zones);
   bool IsSupplyPoint(const stMapObject& object, SupplyPoints points) const;
@@ -68,7 +69,11 @@ class MovePlanner {
   void FavourCapturableObjects();
   /// The free cell within reach that has the lowest value in the move map.
   std::optional<Cell> Pick(bool avoidZones = false);
-  bool GoTo(std::optional<Cell> cell, std::string_view reason);
+  /// The same by the values that the last Pick went by.
+  std::optional<Cell> FindBestCell(bool avoidZones) const;
+  /// Plans a move to the cell, if there is one, without a target.
+  bool GoTo(std::optional<Cell> cell, std::string_view reason = {});
+  bool GiveUpCapturing(std::string_view reason);
 
   stUnit& unit_;
   CMoveMap& map_;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include <array>
 
 #include "game/rules/move_planner.h"
 #include "game/rules/think_list.h"
@@ -31,6 +31,9 @@ class ThinkRoutine {
   ThinkDecision Decide();
 
  private:
+  /// By battle unit: the damage that the side could do to it in this turn.
+  using AttackTotals = std::array<int, kUnitTableSize>;
+
   // Each of these is a stage of the sequence, and gives whether that is done.
   bool BeginTurn();
   bool DefendBases();
@@ -46,6 +49,7 @@ class ThinkRoutine {
   bool StepAttack();
   bool EndTurn();
 
+  void AddAttackTotals(stUnit& attacker, AttackTotals& totals);
   void CollectAttackers(const stUnit& target);
   MovePlanner PlanFor(stUnit& unit) { return {unit, moveMap_, influenceMap_}; }
   void Conclude(stUnit& unit, bool planned);

@@ -1,7 +1,7 @@
 // Experience, recovery, and what stands where on the map.
 #pragma once
 
-#include "game/data/unit_records.h"
+#include "game/data/game_tables.h"
 
 namespace hextale {
 
@@ -25,6 +25,19 @@ int RecoverAtTurnStart(stUnit& unit);
 /// The first unit on the map that stands on the cell, or null.
 stUnit* FindUnitAt(Cell cell);
 bool IsCellOccupied(Cell cell, const stUnit* except = nullptr);
+
+/// Visits the side's units on the map, in the table's order.
+template <typename Visitor>
+void ForEachUnitOfSide(int side, Visitor visit) {
+  for (stUnit& unit : Tables().battleUnits) {
+    if (unit.IsAvailable() && unit.IsSide(side)) visit(unit);
+  }
+}
+
+template <typename Visitor>
+void ForEachEnemyOf(int side, Visitor visit) {
+  ForEachUnitOfSide(side == kPlayerSide ? kEnemySide : kPlayerSide, visit);
+}
 
 int CountSideBases(int side);
 
