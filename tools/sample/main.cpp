@@ -39,6 +39,8 @@ void WriteSample(Sample& sample) {
   WriteSounds(sample);
   WriteMovies(sample);
   WriteEngineWidgets(sample);
+  sample.Settings("dataFile");
+  sample.Settings("game").Set("useExtClass", 1);
   WriteTacticsGame(sample);
   sample.Finish();
 }

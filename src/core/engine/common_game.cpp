@@ -6,6 +6,7 @@
 #include "core/engine/load_meter.h"
 #include "core/engine/mode_state.h"
 #include "core/engine/progress_state.h"
+#include "core/engine/save_state.h"
 #include "core/engine/script_state.h"
 #include "core/engine/sound_state.h"
 #include "core/engine/variable_state.h"
@@ -49,8 +50,6 @@ CCommonGame::CCommonGame(Window& window, CSystemFile& systemFile, ModeFactory mo
   ResetFrameTime();
   ReadClassDisableFlags();
 
-  // PENDING(save): save-slot layout, saveHeaderName, extSaveData*, useExtClass, data version
-
   if (settings_.GetFlag("fukaPrintFlag")) loadMeter_ = std::make_unique<CLoadMeter>(settings_);
 
   CreateEffectLayers(effectFactory);
@@ -65,6 +64,7 @@ CCommonGame::CCommonGame(Window& window, CSystemFile& systemFile, ModeFactory mo
   CreateFont();
 
   CreateWidgets();
+  CreateSaveState();
 
   ResetToStart();
   RequestFullRedraw();

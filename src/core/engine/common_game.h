@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -49,9 +50,13 @@ class Window;
 enum class ScriptYieldCode : int32_t;
 struct CgItem;
 struct Completion;
+struct CSaveSlotLayout;
 struct FrameTiming;
+struct GameStatus;
 struct ModeState;
 struct ProgressState;
+struct SavedGame;
+struct SaveState;
 struct ScriptState;
 struct SoundState;
 struct VariableState;
@@ -357,7 +362,6 @@ class CCommonGame : public CScriptCallback {
   void AddBacklogLine(std::string_view text, Rgb color = {255, 255, 255});
   /// `back` is 1 for the newest line.
   void SetBacklogLineColor(int back, Rgb color);
-  void SetSystemMenuSceneMode(bool inReplay);
   /// Initialises the current mode's sub modes, as after a load.
   void InitExtSubModes();
 
@@ -499,7 +503,29 @@ class CCommonGame : public CScriptCallback {
   /// In place of the check, as when the player asks for the codec error screen.
   void SetCodecLevel(int level);
 
-  // ---- Saving and loading ----
+  // ---- Saving and loading (game_save.cpp, game_load.cpp) ----
+
+  /// Notes where the scripts and the layers stand, before a screen that may disturb them. A save
+  /// is written from this snapshot.
+  void StoreSaveSnapshot();
+  void RestoreSaveSnapshot();
+  /// Has the snapshot restored in this frame, once it has been drawn.
+  void RequestSnapshotRestore();
+  /// The mode in which the next save is to resume.
+  void SetSavedTextMode(int mode);
+  /// The heroine who was last in front on her screen, which saves keep.
+  int GetHeroineNumber() const;
+  void SetHeroineNumber(int number);
+
+  const CSaveSlotLayout& GetSaveSlotLayout() const;
+  int32_t GetDataVersion() const;
+  /// Nothing when the game's class cannot write its extension.
+  std::optional<SavedGame> WriteSavedGame();
+  /// Whether all of a save makes sense to this game. Changes nothing.
+  bool CanResume(const SavedGame& save);
+  /// Takes only what CanResume accepts. Its mode becomes current, and ResumeAfterLoad enters it.
+  void ReadSavedGame(const SavedGame& save);
+  void ResumeAfterLoad();
 
   // ---- Hooks for the game's own class ----
 
@@ -523,6 +549,9 @@ class CCommonGame : public CScriptCallback {
   virtual void GameFunction(int /*number*/, ScriptArguments) {}
   virtual void OnCommandYield() {}
   virtual void OnNewGame() {}
+  virtual void OnResumeAfterLoad() {}
+  /// A few words for the save's slot to show.
+  virtual std::string GetSaveTitle() const { return {}; }
   virtual void OnBossComing() {}
 
   enum class Arrow { kUp, kDown, kLeft, kRight };
@@ -652,6 +681,18 @@ class CCommonGame : public CScriptCallback {
   void RememberBgm(int number, int loops);
   void SwitchBgm(bool on);
 
+  // game_save.cpp
+  void CreateSaveState();
+  void RestoreSnapshotIfRequested();
+  void WriteGameStatus(GameStatus& status);
+  void WriteMessage(SavedGame& save);
+
+  // game_load.cpp
+  bool AreExtensionsSound(const SavedGame& save) const;
+  void ReadGameStatus(const GameStatus& status);
+  void ReadLayers(const SavedGame& save);
+  void ReadMessage(const SavedGame& save);
+
   // game_system_screens.cpp
   void PrepareSystemScreens(int mode);
 
@@ -699,6 +740,7 @@ class CCommonGame : public CScriptCallback {
   std::unique_ptr<WidgetState> widgets_;
 
   // Saving
+  std::unique_ptr<SaveState> saving_;
 
   // Modes
   ModeFactory modeFactory_;

@@ -22,8 +22,7 @@ void CCommonGame::RunFrame(int elapsedMs) {
   CalcFrame(mode);
   PrintFrame(mode);
   PresentFrame();
-  // PENDING(save): restore the snapshot when that was requested
-
+  RestoreSnapshotIfRequested();
   RunScriptFrame();
   EndFrame();
 }

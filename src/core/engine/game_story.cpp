@@ -28,10 +28,6 @@ void CCommonGame::SetBacklogLineColor(int back, Rgb color) {
   if (auto* backLog = GetModeAs<BackLogScreen>(kModeBackLog)) backLog->SetLineColor(back, color);
 }
 
-void CCommonGame::SetSystemMenuSceneMode(bool inReplay) {
-  if (auto* menu = GetModeAs<SystemMenuScreen>(kModeSystemMenu)) menu->SetSceneMode(inReplay);
-}
-
 void CCommonGame::InitExtSubModes() { StartSubModes(kNoMode, GetCurrentMode()); }
 
 bool CCommonGame::CheckMiniGameArea(int mode) {

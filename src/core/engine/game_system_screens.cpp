@@ -20,14 +20,16 @@ int CCommonGame::CheckShortcutKeys(int mode) {
   };
   for (const auto& [wanted, screen, soundKey] : shortcuts) {
     if (!wanted || !GetMode(screen)) continue;
-    // PENDING(save): StoreSaveSnapshot
-
+    StoreSaveSnapshot();
     PlaySettingSound(settings_.GetInt(soundKey, settings_.GetInt("shortCutSystemMenuSound", 1)));
     if (screen == kModeSystemMenu) {
       PrepareSystemScreens(mode);
       return screen;
     }
-    // PENDING(save): for kModeSave, SetSavedTextMode(mode) and MakeMiniCg
+    if (screen == kModeSave) {
+      SetSavedTextMode(mode);
+      MakeMiniCg();
+    }
     SetReturnModeOf(screen, mode);
     if (CModeBase* object = GetMode(mode)) object->CreateExitScreen();
     return screen;
@@ -37,16 +39,16 @@ int CCommonGame::CheckShortcutKeys(int mode) {
 
 int CCommonGame::EnterSystemScreen(int result, int mode) {
   if (mode == 0) mode = GetLastTextMode();
-  // PENDING(save): StoreSaveSnapshot
+  StoreSaveSnapshot();
   PrepareSystemScreens(mode);
   if (CModeBase* object = GetMode(mode)) object->CreateExitScreen();
-  if (mode == kModePrintMessage && IsSceneReplay()) SetSystemMenuSceneMode(true);
   RequestFullRedraw();
   return result;
 }
 
 void CCommonGame::PrepareSystemScreens(int mode) {
-  // PENDING(save): SetSavedTextMode(mode), MakeMiniCg
+  SetSavedTextMode(mode);
+  MakeMiniCg();
   for (const int screen : {kModeSave, kModeLoad, kModeConfig, kModeSystemMenu}) {
     SetReturnModeOf(screen, mode);
   }

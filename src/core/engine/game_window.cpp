@@ -2,6 +2,8 @@
 
 #include "base/arithmetic.h"
 #include "core/engine/common_game.h"
+#include "core/engine/mode_base.h"
+#include "core/engine/story_screens.h"
 #include "core/engine/window_state.h"
 #include "core/save/system_file.h"
 #include "media/graphics/screen.h"
@@ -157,7 +159,7 @@ void CCommonGame::SwitchDisplay(bool fullScreen) {
   SetConfig(kConfigFullScreen, fullScreen);
   if (!window_.SetFullScreen(fullScreen) && fullScreen) ShowBox("DISP_CHANGE_FAILED", "er");
   GetMoviePlayer().Resume();
-  // PENDING(config): when the config screen is current, RefreshScreenButtons
+  if (auto* config = GetModeAs<ConfigScreen>(GetCurrentMode())) config->RefreshScreenButtons();
   RequestFullRedraw();
   windowState_->wheelBlockFrames = 2;
 }

@@ -33,6 +33,8 @@ struct ScriptState {
   Level& Current() { return levels[level]; }
   /// Puts a level at the start of that script. After a failure it is as it was.
   bool Load(int target, std::string_view name);
+  /// The same for a script of the list.
+  bool LoadListed(int target, int number) { return Load(target, scriptList.GetCell(number)); }
   /// Back to the start of the system script.
   void Restart();
 

@@ -49,12 +49,13 @@ class BackLogScreen {
   virtual void SetLineColor(int back, Rgb color) = 0;
 };
 
-/// kModeSystemMenu.
-class SystemMenuScreen {
+/// kModeConfig.
+class ConfigScreen {
  public:
-  virtual ~SystemMenuScreen() = default;
+  virtual ~ConfigScreen() = default;
 
-  virtual void SetSceneMode(bool inReplay) = 0;
+  /// The display has been switched while the screen is current.
+  virtual void RefreshScreenButtons() = 0;
 };
 
 /// kModeMiniGame.

@@ -65,4 +65,10 @@ void SubModeTable::SetSubModeFlags(int mode, int value, int subMode, int bit) {
   }
 }
 
+bool SubModeTable::IsSound() const {
+  const auto namesMode = [](SubModeEntry entry) { return InRange(entry.GetMode(), kModeCount); };
+  return std::ranges::all_of(rows_,
+                             [&](const Row& row) { return std::ranges::all_of(row, namesMode); });
+}
+
 }  // namespace hextale

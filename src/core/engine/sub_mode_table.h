@@ -47,6 +47,9 @@ class SubModeTable {
   /// Sets one flag bit or the whole byte, of one sub mode or of all.
   void SetSubModeFlags(int mode, int value, int subMode = kAll, int bit = kAll);
 
+  /// Whether every entry names a mode, which those of a damaged save need not.
+  bool IsSound() const;
+
  private:
   std::array<Row, kModeCount> rows_;
 };

@@ -32,6 +32,13 @@ std::optional<int> ChoiceNumberOf(const ScriptRecord& record) {
   return choice->number;
 }
 
+bool LiesIn(const ScriptCode& code, const ScriptPosition& position) {
+  const auto isInside = [&](int32_t pc) { return pc >= 0 && pc <= code.GetLength(); };
+  const ScriptCallStack& calls = position.calls;
+  return isInside(position.pc) && InRange(calls.depth, ScriptCallStack::kMaxDepth + 1) &&
+         std::ranges::all_of(std::span(calls.returnPositions).subspan(1, calls.depth), isInside);
+}
+
 }  // namespace
 
 std::string ScriptPath(std::string_view name) { return fmt::format("spt\\{}.spt", name); }
@@ -59,6 +66,13 @@ void CScriptVM::Restart() {
 void CScriptVM::SetPosition(const ScriptPosition& position) {
   position_ = position;
   position_.calls.depth = std::clamp(position.calls.depth, 0, ScriptCallStack::kMaxDepth);
+}
+
+bool CScriptVM::Contains(const ScriptPosition& position) const { return LiesIn(code_, position); }
+
+bool CScriptVM::CouldLoad(std::string_view path, const ScriptPosition& position) const {
+  ScriptCode code;
+  return code.Load(path, capacity_, keys_) && LiesIn(code, position);
 }
 
 bool CScriptVM::JumpToScene(int scene) {

@@ -62,6 +62,10 @@ class CScriptVM {
   const ScriptPosition& GetPosition() const { return position_; }
   /// Takes any values, such as those of a damaged save.
   void SetPosition(const ScriptPosition& position);
+  /// Whether the position, and all that it returns to, lies in the loaded script.
+  bool Contains(const ScriptPosition& position) const;
+  /// Whether Load would succeed, with a script that contains the position.
+  bool CouldLoad(std::string_view path, const ScriptPosition& position) const;
 
   // These leave the position alone when they give false.
   bool JumpToScene(int scene);
