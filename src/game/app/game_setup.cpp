@@ -18,6 +18,16 @@
 #include "game/battle/mark_modes.h"
 
 // Panels and popups
+#include "game/battle/battle_talk_mode.h"
+#include "game/battle/key_state_mode.h"
+#include "game/battle/map_info_panel_mode.h"
+#include "game/battle/minimap_mode.h"
+#include "game/screens/battle_popups.h"
+#include "game/screens/battle_result_mode.h"
+#include "game/screens/stage_start_mode.h"
+#include "game/screens/unit_list_mode.h"
+#include "game/screens/unit_list_panel_mode.h"
+#include "game/screens/unit_panels.h"
 
 // Between battles
 
@@ -46,8 +56,21 @@ void AddBattleMapModes(CTacticsGame& game) {
 }
 
 /// What is shown over the map, before it and after it.
-void AddPanelsAndPopups([[maybe_unused]] CTacticsGame& game) {
-  // PENDING(battle): Add<CStageStartMode>(game), result, dialogue, popups, panels, the unit list
+void AddPanelsAndPopups(CTacticsGame& game) {
+  Add<CStageStartMode>(game);
+  Add<CBattleResultMode>(game);
+  Add<CUnitListMode>(game);
+  Add<CBattleTalkMode>(game);
+  Add<CKeyStateMode>(game);
+  Add<CMinimapMode>(game);
+  Add<CMapInfoPanelMode>(game);
+  Add<CEnemyUnitPanelMode>(game);
+  Add<CPlayerUnitPanelMode>(game);
+  Add<CUnitListPanelMode>(game);
+  Add<CUnitInfoPanelMode>(game);
+  Add<CConditionsPopupMode>(game);
+  Add<CSubMissionPopupMode>(game);
+  Add<CTurnBannerMode>(game);
 }
 
 void AddModesBetweenBattles([[maybe_unused]] CTacticsGame& game) {

@@ -17,6 +17,7 @@ enum BattleSound : int {
   kBattleSoundMiss = 49,
   kBattleSoundDestroyed = 50,
   kBattleSoundCritical = 51,
+  kBattleSoundTalk = 52,
   kBattleSoundCapture = 53,
   kBattleSoundSupply = 54,
   kBattleSoundLevelUp = 55,

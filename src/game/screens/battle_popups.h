@@ -1,7 +1,6 @@
 // The popups over the battle map. Each is run with BeginNestedLevel.
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "game/modes/game_mode_base.h"
@@ -22,8 +21,6 @@ class CBattlePopupMode : public CPopupModeBase {
 
   /// It also closes by itself after `lifetime` frames.
   CBattlePopupMode(CTacticsGame& game, GameModeNumber number, int layoutRow, int lifetime);
-
-  const stPartsCood* layout_ = nullptr;
 
  private:
   const int layoutRow_;

@@ -15,7 +15,8 @@ struct stMapInfo;
 std::string FormatConditions(const stMapInfo& info);
 
 /// A side's units alive, its units destroyed, the sum of the two, and its bases.
-using SideTally = std::array<int, 4>;
+inline constexpr int kTallyColumnCount = 4;
+using SideTally = std::array<int, kTallyColumnCount>;
 /// The player's and the enemy's.
 using BattleTally = std::array<SideTally, 2>;
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/data/panel_layout.h"
 #include "game/modes/game_mode_base.h"
 
 namespace hextale {
@@ -23,7 +24,7 @@ class CUnitListPanelMode : public CGameModeBase {
   /// Finds the hovered cell; true when there is one.
   bool HitTest() override;
 
-  /// Lists the units of the side whose turn it is, or in the headquarters the roster.
+  /// Lists the units of the side whose turn it is. The headquarters' grid needs no list.
   void BuildOwnList();
   /// Before a battle: sorts its units and, for an automatic sortie, readies the player's.
   void Refresh(bool automaticSortie);
@@ -60,12 +61,8 @@ class CUnitListPanelMode : public CGameModeBase {
   void DrawStockCellAt(Point at, int index) const;
 
  private:
-  struct Form;
-
-  bool IsInHeadquarters() const;
-  const Form& GetForm() const;
-  /// The place in the list, or in the roster, of what a cell of the grid shows.
-  int GetListIndex(int cell) const;
+  const UnitGrid& GetGrid() const;
+  void SetList(std::vector<stUnit*> units, bool paged);
   stUnit* GetUnitOfCell(int cell) const;
   /// Null unless the entry holds a unit.
   const stCharactorBase* GetRosterEntryOfCell(int cell) const;
@@ -73,10 +70,11 @@ class CUnitListPanelMode : public CGameModeBase {
   void ShowHoveredUnit() const;
   void GoToUnit(stUnit& unit);
 
-  /// Draws the frame of a cell of the grid, and gives its place.
-  Point DrawFrame(int cell, bool available) const;
-  void DrawPart(int row, Point at, int frame = 0) const;
+  /// Where a cell is drawn. The grid has its layout rows.
+  Point GetCellPosition(int cell) const;
+  void DrawLook(CellLook look, Point at, int frame = 0) const;
 
+  bool inHeadquarters_ = false;
   std::vector<stUnit*> units_;
   bool paged_ = false;
   int page_ = 0;

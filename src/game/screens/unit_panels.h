@@ -5,6 +5,8 @@
 
 namespace hextale {
 
+struct UnitSheet;
+
 /// A panel borrows what it shows until it is given something else, or ends.
 class CUnitPanelModeBase : public CGameModeBase {
  public:
@@ -26,6 +28,9 @@ class CUnitPanelModeBase : public CGameModeBase {
   CUnitPanelModeBase(CTacticsGame& game, GameModeNumber number, FrameRows frames, bool showsPlayer);
 
   void Show(const stUnit* unit, bool ofPlayer);
+  void DrawFrames(const UnitSheet& sheet) const;
+  /// Draws what lies over the status frame, but under the attack frame and the contents of both.
+  virtual void DrawOverStatusFrame() const {}
 
   const FrameRows frames_;
   const stUnit* unit_ = nullptr;
@@ -49,7 +54,8 @@ class CBattleUnitPanelMode : public CUnitPanelModeBase {
 
  private:
   bool IsMouseOverFrame(int row) const;
-  void DrawPortrait(Point backdrop) const;
+  /// The portrait, and a commander's emblem.
+  void DrawOverStatusFrame() const override;
 
   const int backdropRow_;
   bool visible_ = true;
