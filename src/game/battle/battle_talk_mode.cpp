@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "game/app/tactics_game.h"
-#include "game/data/panel_layout.h"
 #include "game/battle/battle_sounds.h"
+#include "game/data/panel_layout.h"
 #include "game/modes/layout_painter.h"
 #include "game/screens/unit_panels.h"
 #include "platform/clock.h"
@@ -118,9 +118,11 @@ void CBattleTalkMode::Print() {
 
 void CBattleTalkMode::DrawLine(const Line& line) const {
   const bool isPlayers = line.speaker->IsSide(kPlayerSide);
-  const auto box = LayoutPainter::DrawPanel(tactics_, isPlayers ? kPlayerSpeechRow : kEnemySpeechRow);
+  const auto box =
+      LayoutPainter::DrawPanel(tactics_, isPlayers ? kPlayerSpeechRow : kEnemySpeechRow);
   if (!box) return;
-  box->Paragraph(isPlayers ? kPlayerSpeechPoint : kEnemySpeechPoint, line.text, kTextSize, kTextColor);
+  box->Paragraph(isPlayers ? kPlayerSpeechPoint : kEnemySpeechPoint, line.text, kTextSize,
+                 kTextColor);
 }
 
 }  // namespace hextale

@@ -4,8 +4,8 @@
 
 #include "game/app/tactics_game.h"
 #include "game/battle/battle_map_mode.h"
-#include "game/data/panel_layout.h"
 #include "game/battle/battle_sounds.h"
+#include "game/data/panel_layout.h"
 #include "game/modes/layout_painter.h"
 #include "game/rules/hex_geometry.h"
 #include "game/screens/unit_list_panel_mode.h"
@@ -24,7 +24,8 @@ constexpr int kMinPulse = 128;
 constexpr int kPulseStep = 5;
 
 Point CellToMinimap(Cell cell) {
-  return {(cell.x + 1) * kDotSize, (cell.y + 1) * kDotSize + (IsOddColumn(cell.x) ? kOddColumnDrop : 0)};
+  return {(cell.x + 1) * kDotSize,
+          (cell.y + 1) * kDotSize + (IsOddColumn(cell.x) ? kOddColumnDrop : 0)};
 }
 
 Cell MinimapToCell(Point point) {

@@ -39,7 +39,8 @@ std::optional<Rect> LayoutPainter::Locate(int pointRow) const {
 }
 
 void LayoutPainter::Text(int pointRow, std::string_view text, const TextStyle& style) const {
-  if (const auto place = Locate(pointRow)) game_.GetTextPrinter().Print(place->Origin(), text, style);
+  if (const auto place = Locate(pointRow))
+    game_.GetTextPrinter().Print(place->Origin(), text, style);
 }
 
 void LayoutPainter::Paragraph(int pointRow, std::string_view text, int size, Rgb color) const {

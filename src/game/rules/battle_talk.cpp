@@ -100,7 +100,8 @@ class Audition {
     const auto isFilled = [](const stUnit* unit, int code) {
       return unit ? unit->IsAlive() : code == kNoSpeaker;
     };
-    if (!isFilled(first, event_.speaker1) || !isFilled(second, event_.speaker2)) return std::nullopt;
+    if (!isFilled(first, event_.speaker1) || !isFilled(second, event_.speaker2))
+      return std::nullopt;
     return Talk{&event_, first, second};
   }
 

@@ -110,7 +110,8 @@ bool RunReinforcement(const BattleEventRecord& event) {
   if (camp < kAlliedCamp || camp > kFourthCamp) {
     return Fail(fmt::format("陣営(国番号)指定エラー！({})", camp));
   }
-  if (arrival.type <= 0) return Fail(fmt::format("キャラインデックス指定エラー！({})", arrival.type));
+  if (arrival.type <= 0)
+    return Fail(fmt::format("キャラインデックス指定エラー！({})", arrival.type));
 
   const auto unit = std::ranges::find_if(tables.battleUnits, IsSpareBattleEntry);
   if (unit == tables.battleUnits.end()) return Fail("部隊表の空き無し！");
@@ -118,10 +119,12 @@ bool RunReinforcement(const BattleEventRecord& event) {
   if (tableIndex < 0) return Fail(fmt::format("陣営キャラ表に空き無し！(陣営番号={})", camp));
   const auto& slots = arrival.GetForce().units;
   const auto slot = std::ranges::find_if(slots, [](int entry) { return entry <= 0; });
-  if (slot == slots.end()) return Fail(fmt::format("軍団所属部隊表に空き無し！(陣営番号={})", camp));
+  if (slot == slots.end())
+    return Fail(fmt::format("軍団所属部隊表に空き無し！(陣営番号={})", camp));
   const auto cell = FindFreeCell(arrival.cell, tables.charBase[arrival.type].GetWeaponRecord());
   if (!cell) {
-    return Fail(fmt::format("配置座標無し！(陣営番号={}：座標={}/{})", camp, arrival.cell.x, arrival.cell.y));
+    return Fail(fmt::format("配置座標無し！(陣営番号={}：座標={}/{})", camp, arrival.cell.x,
+                            arrival.cell.y));
   }
 
   CreateUnit(arrival, *unit, tableIndex, *cell);

@@ -13,7 +13,8 @@ bool GoesBefore(const stUnit& unit, const stUnit& other) {
   if (unit.state == UnitState::kFree) return false;
   if (other.state == UnitState::kFree) return true;
   // As unsigned numbers, so that "no icon" comes last.
-  return static_cast<uint16_t>(unit.GetWeapon().icon) < static_cast<uint16_t>(other.GetWeapon().icon);
+  return static_cast<uint16_t>(unit.GetWeapon().icon) <
+         static_cast<uint16_t>(other.GetWeapon().icon);
 }
 
 std::vector<stUnit*> ListUnits(int side, bool ofThatSide) {
@@ -39,7 +40,9 @@ void SortBattleUnits() {
 
 std::vector<stUnit*> ListUnitsOfSide(int side) { return ListUnits(side, /*ofThatSide=*/true); }
 
-std::vector<stUnit*> ListUnitsOfOtherSides(int side) { return ListUnits(side, /*ofThatSide=*/false); }
+std::vector<stUnit*> ListUnitsOfOtherSides(int side) {
+  return ListUnits(side, /*ofThatSide=*/false);
+}
 
 int GetRosterExtent() {
   int extent = kUnitTableSize;

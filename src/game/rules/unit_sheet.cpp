@@ -34,14 +34,15 @@ std::optional<AttackFigures> DescribeAttack(const stWeapon& weapon, int entry,
 UnitSheet DescribeFresh(const stCharactorBase& pilot, const stWeapon& weapon,
                         const BonusSource& sumBonus) {
   const int maxHp = weapon.maxHp + sumBonus(kBonusMaxHp);
-  return {.pilot = pilot,
-          .weapon = weapon,
-          .commander = pilot.force > 0 ? &Tables().GetForce(pilot.force).GetCommanderRecord() : nullptr,
-          .hp = maxHp,
-          .maxHp = maxHp,
-          .move = weapon.move + sumBonus(kBonusMove),
-          .attacks = {DescribeAttack(weapon, kGroundClass, sumBonus),
-                      DescribeAttack(weapon, kAirClass, sumBonus)}};
+  return {
+      .pilot = pilot,
+      .weapon = weapon,
+      .commander = pilot.force > 0 ? &Tables().GetForce(pilot.force).GetCommanderRecord() : nullptr,
+      .hp = maxHp,
+      .maxHp = maxHp,
+      .move = weapon.move + sumBonus(kBonusMove),
+      .attacks = {DescribeAttack(weapon, kGroundClass, sumBonus),
+                  DescribeAttack(weapon, kAirClass, sumBonus)}};
 }
 
 void Aim(AttackFigures& attack, const stUnit& unit, const stUnit& target) {

@@ -29,7 +29,9 @@ struct RewardText {
 
 RewardText DescribeReward(const MissionRecord& mission) {
   const int value = mission.rewardValue;
-  const auto unitName = [&] { return std::string(Tables().charBase[value].GetWeaponRecord().name.View()); };
+  const auto unitName = [&] {
+    return std::string(Tables().charBase[value].GetWeaponRecord().name.View());
+  };
   switch (mission.rewardKind) {
     case MissionReward::kPoints:
       return {Cp932("報酬:ポイント"), Cp932(fmt::format("{}ポイント", value))};
@@ -93,7 +95,8 @@ void CSubMissionPopupMode::End() {
 }
 
 void CSubMissionPopupMode::Print() {
-  const auto popup = LayoutPainter::DrawCutPanel(tactics_, kSubMissionPopupRow, pictures_.Get("heiki_pa01"));
+  const auto popup =
+      LayoutPainter::DrawCutPanel(tactics_, kSubMissionPopupRow, pictures_.Get("heiki_pa01"));
   if (!popup) return;
   const Point at = popup->GetOrigin();
   const CTextPrinter& printer = game_.GetTextPrinter();

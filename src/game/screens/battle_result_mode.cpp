@@ -109,7 +109,8 @@ void CBattleResultMode::Print() {
   style.lineFeed = style.size;
   game_.GetTextPrinter().Print(kResultTextPosition, text_, style);
   for (int column = 0; column < kTallyColumnCount; ++column) {
-    DrawTallyColumn(pictures_, tally_, column, {kResultTallyX[column], kResultTallyY}, kResultTallyStep);
+    DrawTallyColumn(pictures_, tally_, column, {kResultTallyX[column], kResultTallyY},
+                    kResultTallyStep);
   }
 }
 

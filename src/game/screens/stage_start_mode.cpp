@@ -27,7 +27,8 @@ int CStageStartMode::Calc() {
 
 void CStageStartMode::Print() {
   pictures_.Get("bg005").PutWhole({}, /*transparent=*/false);
-  pictures_.GetBattleMap().Put({}, Rect::At(Tables().system.scroll, kScreenSize), /*transparent=*/false);
+  pictures_.GetBattleMap().Put({}, Rect::At(Tables().system.scroll, kScreenSize),
+                               /*transparent=*/false);
   pictures_.Get("bg002").PutWhole({}, /*transparent=*/true);
   LayoutPainter(tactics_, {}).Paragraph(kStageCardPoint, conditions_, 16);
   AddUpdateRect(kScreenRect);

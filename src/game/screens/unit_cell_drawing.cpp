@@ -33,7 +33,8 @@ void DrawLevelAndHp(CTacticsGame& game, Point at, int level, int hp, int maxHp) 
 }
 
 void DrawIcon(CTacticsGame& game, Point at, const stWeapon& weapon, IconColor color) {
-  game.GetPictures().GetUnitIcons().Draw(at + kUnitIconOffset, kPanelIconFacing, weapon.icon, color);
+  game.GetPictures().GetUnitIcons().Draw(at + kUnitIconOffset, kPanelIconFacing, weapon.icon,
+                                         color);
 }
 
 IconColor GetIconColor(const stUnit& unit) {
@@ -61,7 +62,8 @@ void DrawStockCell(CTacticsGame& game, Point at, const stCharactorBase& entry) {
   if (entry.weapon == 0) return;
   const stWeapon& weapon = entry.GetWeaponRecord();
   DrawNameAndKind(game, at, weapon);
-  const DigitStrip digits = FindDigitStrip(game.GetPictures(), kSmallStripRow, PictureList::kDigitFont);
+  const DigitStrip digits =
+      FindDigitStrip(game.GetPictures(), kSmallStripRow, PictureList::kDigitFont);
   DrawNumber(digits.picture, digits.row, at + kPriceOffset, weapon.price, kPriceDigits);
   DrawIcon(game, at, weapon, IconColor::kPlayer);
 }

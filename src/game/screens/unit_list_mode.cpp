@@ -75,7 +75,8 @@ bool CUnitListMode::CalcOtherSidesButtons() {
 void CUnitListMode::ShowPage(int page) {
   GetPanel().SetPage(page);
   pageUp_.SetState(page > 0 ? ButtonState::kIdle : ButtonState::kDisabled);
-  pageDown_.SetState(page + 1 < GetPanel().GetPageCount() ? ButtonState::kIdle : ButtonState::kDisabled);
+  pageDown_.SetState(page + 1 < GetPanel().GetPageCount() ? ButtonState::kIdle
+                                                          : ButtonState::kDisabled);
 }
 
 void CUnitListMode::Print() {

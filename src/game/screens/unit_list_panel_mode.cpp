@@ -5,8 +5,8 @@
 
 #include "game/app/tactics_game.h"
 #include "game/battle/battle_map_mode.h"
-#include "game/data/panel_layout.h"
 #include "game/battle/battle_sounds.h"
+#include "game/data/panel_layout.h"
 #include "game/modes/layout_painter.h"
 #include "game/rules/hex_geometry.h"
 #include "game/rules/unit_lists.h"
@@ -23,7 +23,9 @@ int DivideRoundingUp(size_t count, int divisor) {
 
 }  // namespace
 
-const UnitGrid& CUnitListPanelMode::GetGrid() const { return inHeadquarters_ ? kRosterGrid : kBattleGrid; }
+const UnitGrid& CUnitListPanelMode::GetGrid() const {
+  return inHeadquarters_ ? kRosterGrid : kBattleGrid;
+}
 
 void CUnitListPanelMode::Init() {
   CGameModeBase::Init();
@@ -91,7 +93,8 @@ int CUnitListPanelMode::FindHoveredCell() const {
   if (!grid.GetRect().Contains(mouse_.GetPosition())) return kNoIndex;
   const Point inGrid = mouse_.GetPosition() - grid.origin;
   const int cell = inGrid.y / kUnitCellSize.h * grid.columns + inGrid.x / kUnitCellSize.w;
-  const bool holdsUnit = inHeadquarters_ ? GetRosterEntryOfCell(cell) != nullptr : GetUnitOfCell(cell) != nullptr;
+  const bool holdsUnit =
+      inHeadquarters_ ? GetRosterEntryOfCell(cell) != nullptr : GetUnitOfCell(cell) != nullptr;
   return holdsUnit ? cell : kNoIndex;
 }
 
@@ -123,7 +126,8 @@ int CUnitListPanelMode::Calc() {
 
 void CUnitListPanelMode::GoToUnit(stUnit& unit) {
   game_.PlaySystemSound(kBattleSoundSelect);
-  if (unit.state == UnitState::kReady) game_.GetModeAs<CBattleMapMode>(kModeBattleMap)->SelectUnit(unit);
+  if (unit.state == UnitState::kReady)
+    game_.GetModeAs<CBattleMapMode>(kModeBattleMap)->SelectUnit(unit);
   stSystem& system = Tables().system;
   system.cursor = system.select = unit.GetCell();
   system.scroll = ScrollTargetForCell(unit.GetCell());
@@ -133,7 +137,8 @@ void CUnitListPanelMode::GoToUnit(stUnit& unit) {
 void CUnitListPanelMode::DrawLook(CellLook look, Point at, int frame) const {
   const stPartsCood* row = Tables().partsLayout.Find(GetGrid().layoutRows + look);
   if (!row) return;
-  GetPartsPicture(pictures_, GetGrid().layoutRows).Put(at, row->GetSource(frame), /*transparent=*/true);
+  GetPartsPicture(pictures_, GetGrid().layoutRows)
+      .Put(at, row->GetSource(frame), /*transparent=*/true);
 }
 
 Point CUnitListPanelMode::GetCellPosition(int cell) const {
@@ -141,7 +146,8 @@ Point CUnitListPanelMode::GetCellPosition(int cell) const {
   const LayoutTable<stPartsCood>& layout = Tables().partsLayout;
   const stPartsCood& first = *layout.Find(grid.layoutRows);
   const Point shift = inHeadquarters_ ? layout.Find(kHpGaugeRow)->GetPosition() : Point{};
-  return first.GetPosition() + shift + Point{cell % grid.columns * first.w, cell / grid.columns * first.h};
+  return first.GetPosition() + shift +
+         Point{cell % grid.columns * first.w, cell / grid.columns * first.h};
 }
 
 void CUnitListPanelMode::Print() {

@@ -70,15 +70,17 @@ void CBattleUnitPanelMode::DrawOverStatusFrame() const {
                                            /*transparent=*/true);
 
   const stPartsCood* emblem = layout.Find(kPanelEmblemRow);
-  const auto emblemPlace = LayoutPainter(tactics_, backdrop->GetPosition()).Locate(kPanelEmblemPoint);
+  const auto emblemPlace =
+      LayoutPainter(tactics_, backdrop->GetPosition()).Locate(kPanelEmblemPoint);
   if (!unit_->IsForceCommander() || !emblem || !emblemPlace) return;
   pictures_.Get(PictureList::kSkillPage, emblem)
       .Put(emblemPlace->Origin(), emblem->GetSource(0, portrait), /*transparent=*/true);
 }
 
 CPlayerUnitPanelMode::CPlayerUnitPanelMode(CTacticsGame& game)
-    : CBattleUnitPanelMode(game, kModePlayerUnitPanel, {kPlayerStatusFrameRow, kPlayerAttackFrameRow},
-                           kPlayerBackdropRow, /*showsPlayer=*/true) {}
+    : CBattleUnitPanelMode(game, kModePlayerUnitPanel,
+                           {kPlayerStatusFrameRow, kPlayerAttackFrameRow}, kPlayerBackdropRow,
+                           /*showsPlayer=*/true) {}
 
 CEnemyUnitPanelMode::CEnemyUnitPanelMode(CTacticsGame& game)
     : CBattleUnitPanelMode(game, kModeEnemyUnitPanel, {kEnemyStatusFrameRow, kEnemyAttackFrameRow},

@@ -45,7 +45,8 @@ class SheetPainter {
                                     sheet_.isEnemy ? IconColor::kEnemy : IconColor::kPlayer);
     }
     frame_.Number(kUnitLevelPoint, Font(kLevelStripRow), sheet_.pilot.level, kShortField);
-    if (sheet_.commander) frame_.Text(kCommanderPoint, sheet_.commander->name.View(), PanelText(14));
+    if (sheet_.commander)
+      frame_.Text(kCommanderPoint, sheet_.commander->name.View(), PanelText(14));
     frame_.Text(kUnitKindPoint, sheet_.weapon.GetKindName(), PanelText(14));
   }
 
@@ -114,7 +115,8 @@ class SheetPainter {
   }
 
   void DrawFullMark(const FullMark& mark) const {
-    pictures_.Get(kPanelPartsSheet).Put(frame_.GetOrigin() + mark.at, mark.source, /*transparent=*/true);
+    pictures_.Get(kPanelPartsSheet)
+        .Put(frame_.GetOrigin() + mark.at, mark.source, /*transparent=*/true);
   }
 
   void DrawDash(int row, Point at) const {
@@ -146,7 +148,8 @@ void DrawForceSkills(const LayoutPainter& frame, const stUnit& unit) {
     const SkillRecord* skill = Tables().FindSkill(id);
     if (!skill) continue;
     const Rgb color = skill->AppliesTo(unit.GetWeapon()) ? kPanelTextColor : kIdleSkillColor;
-    frame.Shifted({0, line++ * place->h}).Text(kSkillsPoint, skill->name.View(), PanelText(12, color));
+    frame.Shifted({0, line++ * place->h})
+        .Text(kSkillsPoint, skill->name.View(), PanelText(12, color));
   }
 }
 
