@@ -57,7 +57,7 @@ struct UnitGrid {
   Point origin;
   int columns;
   int rows;
-  PanelPartsRow layoutRows;
+  int layoutRows;  ///< The first of its CellLook rows.
 
   constexpr int GetCellCount() const { return columns * rows; }
   constexpr Rect GetRect() const {

@@ -8,7 +8,11 @@
 
 namespace hextale {
 
-using ButtonState = CImageButton::State;
+namespace {
+
+using Look = CImageButton::State;
+
+}  // namespace
 
 CUnitListPanelMode& CUnitListMode::GetPanel() const {
   return *game_.GetModeAs<CUnitListPanelMode>(kModeUnitListPanel);
@@ -62,9 +66,9 @@ bool CUnitListMode::CalcOtherSidesButtons() {
   if (IsClicked(ownSideTab_)) {
     GetPanel().BuildOwnList();
     showsOtherSides_ = false;
-  } else if (IsClicked(pageUp_) && pageUp_.GetState() != ButtonState::kDisabled) {
+  } else if (IsClicked(pageUp_) && pageUp_.GetState() != Look::kDisabled) {
     ShowPage(GetPanel().GetPage() - 1);
-  } else if (IsClicked(pageDown_) && pageDown_.GetState() != ButtonState::kDisabled) {
+  } else if (IsClicked(pageDown_) && pageDown_.GetState() != Look::kDisabled) {
     ShowPage(GetPanel().GetPage() + 1);
   } else {
     return false;
@@ -74,9 +78,8 @@ bool CUnitListMode::CalcOtherSidesButtons() {
 
 void CUnitListMode::ShowPage(int page) {
   GetPanel().SetPage(page);
-  pageUp_.SetState(page > 0 ? ButtonState::kIdle : ButtonState::kDisabled);
-  pageDown_.SetState(page + 1 < GetPanel().GetPageCount() ? ButtonState::kIdle
-                                                          : ButtonState::kDisabled);
+  pageUp_.SetState(page > 0 ? Look::kIdle : Look::kDisabled);
+  pageDown_.SetState(page + 1 < GetPanel().GetPageCount() ? Look::kIdle : Look::kDisabled);
 }
 
 void CUnitListMode::Print() {
