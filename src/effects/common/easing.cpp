@@ -11,7 +11,6 @@ namespace {
 
 constexpr EaseMode kExchangedModes = 100;
 constexpr int kShapesPerCurve = 15;
-constexpr double kShortPi = 3.14159;
 
 enum class Shape {
   kDelay = 1,
@@ -78,6 +77,11 @@ int32_t EaseValue(int32_t frame, int32_t total, int32_t from, int32_t to, int32_
   total = std::max(total, 1);
   const double progress = Progress(shape, std::clamp(frame, 0, total), total, std::max(period, 0));
   return RoundToInt((to - from) * Bend(curve, std::clamp(progress, 0.0, 1.0)) + from);
+}
+
+int32_t Interpolate(const EffectLayerRecord& record, int32_t from, int32_t to) {
+  const int32_t total = std::max(record.frameCount, 1);
+  return from + MulDiv(to - from, std::min(record.frame, total), total);
 }
 
 Rgb EaseColor(const EffectLayerRecord& record, Rgb from, Rgb to, Easing easing) {

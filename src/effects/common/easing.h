@@ -17,6 +17,10 @@
 
 namespace hextale {
 
+/// The effects' waves and curves are laid out for these; a more exact pi would shift them.
+inline constexpr double kShortPi = 3.14159;
+inline constexpr double kShortTurn = 6.28318;
+
 using EaseMode = int32_t;
 
 /// The value at `frame` of `total`, rounded by adding a half. Any arguments are safe.
@@ -40,6 +44,9 @@ inline int32_t EaseWeight(const EffectLayerRecord& record, int32_t fromPercent, 
                           Easing easing = {}) {
   return Ease(record, fromPercent * 256, toPercent * 256, easing) / 100;
 }
+
+/// The value at the layer's current frame on a straight line, cut off towards `from`.
+int32_t Interpolate(const EffectLayerRecord& record, int32_t from, int32_t to);
 
 /// Eases each channel by itself.
 Rgb EaseColor(const EffectLayerRecord& record, Rgb from, Rgb to, Easing easing = {});

@@ -40,6 +40,18 @@ const CPicture* CEffectBase::FindPicture(int layer, PictureNeed need) const {
   return &picture;
 }
 
+const CPicture* CEffectBase::FindSourcePicture(int32_t parameter, int layer,
+                                               PictureNeed need) const {
+  const int source = GetSourceLayer(parameter, layer);
+  return source == layer ? FindOwnPicture(layer, need) : FindPicture(source, need);
+}
+
+bool CEffectBase::FinishOrRepeat(EffectLayerRecord& record, int layer, bool repeat) {
+  if (!repeat) return CEffectBase::Finish(record, layer);
+  record.frame = 0;
+  return traits_.redrawsAtEnd;
+}
+
 void CEffectBase::PutLayer(int layer, bool transparent) const {
   const EffectLayerRecord& record = layers_.GetLayerRecord(layer);
   if (const CPicture* picture = FindOwnPicture(layer)) {

@@ -61,6 +61,14 @@ enum class PictureNeed {
   kMask,
 };
 
+/// In a parameter that names a layer: the one that runs the effect.
+inline constexpr int32_t kOwnLayer = -1;
+
+/// The layer that such a parameter stands for; a bad one counts as the nearest.
+constexpr int GetSourceLayer(int32_t parameter, int ownLayer) {
+  return parameter == kOwnLayer ? ownLayer : std::clamp(parameter, 0, kLayerCount - 1);
+}
+
 /// What CEffect does that does not depend on the parameters.
 class CEffectBase : public CScreenEffect {
  public:
@@ -82,6 +90,12 @@ class CEffectBase : public CScreenEffect {
   const CPicture* FindOwnPicture(int layer, PictureNeed need = PictureNeed::kPixels) const;
   /// The picture loaded for any layer, shown or not; null for a bad layer or an unmet need.
   const CPicture* FindPicture(int layer, PictureNeed need = PictureNeed::kPixels) const;
+  /// One of the two, for the layer that a parameter names; see GetSourceLayer.
+  const CPicture* FindSourcePicture(int32_t parameter, int layer,
+                                    PictureNeed need = PictureNeed::kPixels) const;
+
+  /// For the Finish of an effect that may start over in place of coming to its end.
+  bool FinishOrRepeat(EffectLayerRecord& record, int layer, bool repeat);
 
   /// Puts the layer's picture, if it has one, where the layers themselves would.
   void PutLayer(int layer, bool transparent) const;

@@ -22,8 +22,22 @@ constexpr EffectTable (*kTables[])() = {
 
     // geometry/
     GetGlassEffects,
+    GetRectZoomEffects,
+    GetRotateZoomEffects,
+    GetZoomBlurEffects,
+    GetSwirlEffects,
+    GetTileZoomEffects,
+    GetShakeEffects,
+    GetScrollEffects,
+    GetPerspectiveEffects,
+    GetCutEffects,
 
     // waves/
+    GetScreenWaveEffects,
+    GetLayerWaveEffects,
+    GetRippleEffects,
+    GetWaterSurfaceEffects,
+    GetWindingBandEffects,
 
     // particles/
 

@@ -48,8 +48,22 @@ EffectTable GetInterferenceEffects();
 
 // geometry/
 EffectTable GetGlassEffects();
+EffectTable GetRectZoomEffects();
+EffectTable GetRotateZoomEffects();
+EffectTable GetZoomBlurEffects();
+EffectTable GetSwirlEffects();
+EffectTable GetTileZoomEffects();
+EffectTable GetShakeEffects();
+EffectTable GetScrollEffects();
+EffectTable GetPerspectiveEffects();
+EffectTable GetCutEffects();
 
 // waves/
+EffectTable GetScreenWaveEffects();
+EffectTable GetLayerWaveEffects();
+EffectTable GetRippleEffects();
+EffectTable GetWaterSurfaceEffects();
+EffectTable GetWindingBandEffects();
 
 // particles/
 

@@ -4,6 +4,8 @@
 #include <numbers>
 #include <utility>
 
+#include "effects/common/easing.h"
+
 namespace hextale {
 namespace {
 
@@ -102,7 +104,7 @@ void CTransitionClock::BuildMask(const TransitionFrame& frame, TransitionMask& m
   const int six = frame.length / 2;
   const int nine = MulDiv(frame.length, 3, 4);
   const bool level = frame.step == three || frame.step == nine;
-  const double slope = level ? kCenter.x + 1 : std::tan(frame.DoneExactly(6.28318));
+  const double slope = level ? kCenter.x + 1 : std::tan(frame.DoneExactly(kShortTurn));
 
   for (int y = 0; y < kScreenHeight; ++y) {
     const int hand = std::min(RoundToInt(std::abs(slope * (y - kCenter.y))), kCenter.x);

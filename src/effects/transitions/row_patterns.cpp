@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/random.h"
+#include "effects/common/easing.h"
 #include "effects/transitions/mask_shapes.h"
 #include "media/graphics/row_kernels.h"
 #include "media/graphics/screen.h"
@@ -154,7 +155,7 @@ void CTransitionSmear::Draw(const TransitionFrame& frame) {
 }
 
 void CTransitionSineWave::Draw(const TransitionFrame& frame) {
-  constexpr double kRadiansPerRow = 6.28318 / kScreenHeight * 4;
+  constexpr double kRadiansPerRow = kShortTurn / kScreenHeight * 4;
   constexpr double kRowsPerStep = 10;
   constexpr int kLastColumn = kScreenWidth - 1;
 

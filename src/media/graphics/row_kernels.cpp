@@ -93,7 +93,7 @@ template <Rounding kRounding>
 void MaskBlendRounded(Pixel* out, const Pixel* source, const uint8_t* mask, MaskRule rule,
                       int count) {
   const int opacity = ClampWeight(rule.opacity);
-  const bool solidIsExact = rule.solidIsExact || opacity == kFullWeight;
+  const bool solidIsExact = rule.solidIsExact || (opacity == kFullWeight && !rule.neverCopies);
   const int solidWeight = solidIsExact ? opacity : kSolid * opacity >> 8;
   const int solidRest = (solidIsExact ? kFullWeight : rule.whole) - solidWeight;
 

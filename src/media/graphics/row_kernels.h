@@ -40,6 +40,8 @@ struct MaskRule {
   int opacity = kFullWeight;  ///< Clamped to 0..kFullWeight.
   /// Has m = 255 use the weights `opacity` and kFullWeight - `opacity` instead.
   bool solidIsExact = false;
+  /// Has a k of 255 blend like any other.
+  bool neverCopies = false;
 };
 
 void FillRow(Pixel* out, Pixel color, int count);

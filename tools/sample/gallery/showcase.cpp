@@ -16,8 +16,10 @@ constexpr std::vector<Showcase> (*kFamilies[])() = {
     GetNoiseShowcases,
 
     // geometry/
+    GetGeometryShowcases,
 
     // waves/
+    GetWaveShowcases,
 
     // particles/
 

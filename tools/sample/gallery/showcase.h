@@ -54,8 +54,10 @@ std::vector<Showcase> GetColourShowcases();
 std::vector<Showcase> GetNoiseShowcases();
 
 // geometry/
+std::vector<Showcase> GetGeometryShowcases();
 
 // waves/
+std::vector<Showcase> GetWaveShowcases();
 
 // particles/
 
