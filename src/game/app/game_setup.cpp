@@ -16,6 +16,7 @@
 #include "game/battle/deployment_mode.h"
 #include "game/battle/hit_mark_mode.h"
 #include "game/battle/mark_modes.h"
+#include "game/battle/scroll_bar_mode.h"
 
 // Panels and popups
 #include "game/battle/battle_talk_mode.h"
@@ -52,6 +53,7 @@ void AddBattleMapModes(CTacticsGame& game) {
   Add<CUnitListButtonMode>(game);
   Add<CConditionsButtonMode>(game);
   Add<CCloseButtonMode>(game);
+  Add<CScrollBarMode>(game);
   Add<CAutoBattleButtonMode>(game);
 }
 

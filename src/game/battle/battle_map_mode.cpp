@@ -3,6 +3,9 @@
 #include "game/app/tactics_game.h"
 #include "game/battle/battle_buttons.h"
 #include "game/battle/hit_mark_mode.h"
+#include "game/battle/key_state_mode.h"
+#include "game/battle/minimap_mode.h"
+#include "game/screens/unit_panels.h"
 #include "platform/window.h"
 
 namespace hextale {
@@ -27,7 +30,7 @@ void CBattleMapMode::Init() {
 
 void CBattleMapMode::InitKeepBgm() {
   CGameModeBase::Init();
-  // PENDING(battle): show all of the minimap
+  game_.GetModeAs<CMinimapMode>(kModeMinimap)->SetMarks({.viewRect = true, .facilities = true, .units = true});
   for (const GameModeNumber mode : kMarkModes) game_.GetMode(mode)->Init();
   scroller_.EndDrag();
   think_.Restart();
@@ -61,8 +64,9 @@ int CBattleMapMode::Calc() {
   system_.CountDownPhaseWait();
   if (const int pending = TakePendingMode(); pending != kNoMode) return pending;
   if (system_.side == kPlayerSide) {
-    if (system_.phase == BattlePhase::kSelect && CheckShortcutKeys()) return kNoMode;
-    CheckAutoBattleInput();
+    const auto& keys = *game_.GetModeAs<CKeyStateMode>(kModeKeyState);
+    if (system_.phase == BattlePhase::kSelect && keys.CheckShortcutKeys(*this)) return kNoMode;
+    CheckAutoBattleInput(keys);
   }
 
   const bool inCombat = system_.phase == BattlePhase::kCombat;
@@ -74,14 +78,10 @@ int CBattleMapMode::Calc() {
   return next;
 }
 
-bool CBattleMapMode::CheckShortcutKeys() {
-  return false;  // PENDING(battle): ask the key sampler
-}
-
-void CBattleMapMode::CheckAutoBattleInput() {
-  const bool keyPressed = false;  // PENDING(battle): ask the key sampler
-  if (keyPressed && game_.GetWindow().HasFocus()) {
-    SetAutoBattle(!system_.autoBattle && system_.phase == BattlePhase::kSelect);
+void CBattleMapMode::CheckAutoBattleInput(const CKeyStateMode& keys) {
+  const bool mayToggle = system_.autoBattle || system_.phase == BattlePhase::kSelect;
+  if (mayToggle && keys.IsPressed('B') && game_.GetWindow().HasFocus()) {
+    SetAutoBattle(!system_.autoBattle);
   }
   if (system_.autoBattle && mouse_.IsClicked(kLeftButton)) {
     SetAutoBattle(false);
@@ -148,8 +148,24 @@ void CBattleMapMode::RunUnitPhase(bool thinks) {
   }
 }
 
-void CBattleMapMode::UpdateUnitPanels(const stUnit* /*hovered*/) {
-  // PENDING(battle): feed the two unit panels
+void CBattleMapMode::UpdateUnitPanels(const stUnit* hovered) {
+  auto& playerPanel = *game_.GetModeAs<CUnitPanelModeBase>(kModePlayerUnitPanel);
+  auto& enemyPanel = *game_.GetModeAs<CUnitPanelModeBase>(kModeEnemyUnitPanel);
+  if (!selected_) {
+    // Each panel shows only its own side.
+    playerPanel.SetUnit(hovered);
+    enemyPanel.SetUnit(hovered);
+    return;
+  }
+  const bool isPlayers = selected_->IsSide(kPlayerSide);
+  CUnitPanelModeBase& selectedPanel = isPlayers ? playerPanel : enemyPanel;
+  CUnitPanelModeBase& hoveredPanel = isPlayers ? enemyPanel : playerPanel;
+  selectedPanel.SetUnit(selected_);
+  hoveredPanel.SetUnit(hovered);
+  if (hovered && !hovered->IsSide(selected_->side) && (!isPlayers || CanAttack(hovered))) {
+    selectedPanel.SetTarget(hovered);
+    hoveredPanel.SetTarget(selected_);
+  }
 }
 
 CHitMarkMode& CBattleMapMode::GetHitMarks() { return *game_.GetModeAs<CHitMarkMode>(kModeHitMark); }

@@ -11,6 +11,7 @@
 namespace hextale {
 
 class CHitMarkMode;
+class CKeyStateMode;
 
 /// The map on which the two sides fight in turns. Each frame runs the handler of the current
 /// BattlePhase; on a side that the computer plays, the think routine takes the place of the mouse.
@@ -66,8 +67,7 @@ class CBattleMapMode : public CGameModeBase {
 
   // battle_map_mode.cpp
   void StartBattleBgm();
-  bool CheckShortcutKeys();
-  void CheckAutoBattleInput();
+  void CheckAutoBattleInput(const CKeyStateMode& keys);
   int RunPhase();
   /// The phases of one unit's action. Their handlers can count on a selected unit.
   void RunUnitPhase(bool thinks);

@@ -5,6 +5,7 @@
 #include "game/app/tactics_game.h"
 #include "game/battle/battle_map_mode.h"
 #include "game/battle/battle_sounds.h"
+#include "game/battle/minimap_mode.h"
 #include "game/rules/unit_rules.h"
 
 namespace hextale {
@@ -38,7 +39,7 @@ void CBattleMapMode::PhaseSelect() {
       scroller_.BeginDrag();
     }
   } else if (IsClicked(kRightButton)) {
-    // PENDING(battle): toggle the minimap
+    game_.GetModeAs<CMinimapMode>(kModeMinimap)->ToggleVisible();
   }
   UpdateUnitPanels(hovered);
 }

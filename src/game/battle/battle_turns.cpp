@@ -4,7 +4,9 @@
 #include "game/battle/battle_map_mode.h"
 #include "game/battle/hit_mark_mode.h"
 #include "game/rules/deployment.h"
+#include "game/rules/reinforcements.h"
 #include "game/rules/unit_rules.h"
+#include "game/screens/battle_result_mode.h"
 
 namespace hextale {
 namespace {
@@ -33,15 +35,15 @@ void CBattleMapMode::PhaseTurnStart() {
   StartBattleBgm();
   influenceMapBuilt_ = false;
   think_.Restart();
-  // PENDING(battle): game_.BeginNestedLevel(kModeTurnBanner)
+  game_.BeginNestedLevel(kModeTurnBanner);
   if (!system_.IsComputerSide()) TriggerEvent(EventTrigger::kTurnStart);
-  // PENDING(battle): reinforcementsLeft_ = CountDueReinforcements()
+  reinforcementsLeft_ = CountDueReinforcements();
   system_.SetPhase(reinforcementsLeft_ > 0 ? BattlePhase::kReinforce : BattlePhase::kSupply);
 }
 
 void CBattleMapMode::PhaseReinforce() {
   if (reinforcementsLeft_ <= 0) return system_.SetPhase(BattlePhase::kSupply);
-  // PENDING(battle): RunNextReinforcement()
+  RunNextReinforcement();
   --reinforcementsLeft_;
 }
 
@@ -106,7 +108,7 @@ int CBattleMapMode::PhaseEndOfSide() {
 
 int CBattleMapMode::LeaveIfDecided(BattleOutcome outcome) {
   if (outcome == BattleOutcome::kUndecided) return kNoMode;
-  // PENDING(battle): tell the result screen whether it is a victory
+  game_.GetModeAs<CBattleResultMode>(kModeBattleResult)->SetVictory(outcome == BattleOutcome::kVictory);
   return kModeBattleResult;
 }
 

@@ -67,7 +67,7 @@ void CHitMarkMode::Print() {
 }
 
 const CPicture& CHitMarkMode::GetPicture(Kind kind) const {
-  MarkRow row = kFullySuppliedMarkRow;
+  BattleMarkRow row = kFullySuppliedMarkRow;
   if (kind == Kind::kAttack) row = kSingleAttackMarkRow;
   if (kind == Kind::kHit) row = kDestroyedMarkRow;
   return pictures_.Get(PictureList::kMark, Tables().markLayout.Find(row));
@@ -115,7 +115,7 @@ void CHitMarkMode::ShowLevelUpMark(const stUnit& unit) {
 }
 
 void CHitMarkMode::ShowSupplyMark(const stUnit& unit) {
-  const MarkRow row = unit.hp == unit.GetMaxHp() ? kFullySuppliedMarkRow : kSuppliedMarkRow;
+  const BattleMarkRow row = unit.hp == unit.GetMaxHp() ? kFullySuppliedMarkRow : kSuppliedMarkRow;
   Show(Kind::kEvent, {row, kBattleSoundSupply}, unit.GetCell());
 }
 

@@ -13,7 +13,7 @@ namespace hextale {
 class CHitMarkMode : public CGameModeBase {
  public:
   struct Cue {
-    MarkRow row;
+    BattleMarkRow row;
     BattleSound sound;
   };
 
@@ -40,7 +40,7 @@ class CHitMarkMode : public CGameModeBase {
 
   struct Mark {
     Kind kind = Kind::kFree;
-    MarkRow row{};
+    BattleMarkRow row{};
     Cell cell;
     Point offset;
     int frameRow = 0;

@@ -13,14 +13,14 @@ constexpr int kCursorFrameCount = 7;
 
 const stMarkCood* FindMark(int row) { return Tables().markLayout.Find(row); }
 
-MarkRow GetPlainMark(const stMapCategory& category) {
+BattleMarkRow GetPlainMark(const stMapCategory& category) {
   if (category.IsBase()) return kBaseMarkRow;
   if (category.kindOverride == kSpecialFacilityKind) return kSpecialFacilityMarkRow;
   return kSupplyPointMarkRow;
 }
 
-std::optional<MarkRow> ChooseObjectMark(const stMapObject& object, const stUnit* selected) {
-  const MarkRow plain = GetPlainMark(object.GetCategory());
+std::optional<BattleMarkRow> ChooseObjectMark(const stMapObject& object, const stUnit* selected) {
+  const BattleMarkRow plain = GetPlainMark(object.GetCategory());
   if (!selected) {
     if (plain != kSupplyPointMarkRow || object.GetCategory().supplyMask != 0) return plain;
   } else if (const stWeapon& weapon = selected->GetWeapon(); object.IsOwnedBy(selected->side)) {

@@ -18,7 +18,7 @@ enum BattleButtonRow : int {
 };
 
 /// Rows of the parts layout. All but the thumb are measured from the corner of a unit's cell.
-enum BattlePartsRow : int {
+enum MapPartsRow : int {
   kScrollThumbRow = 22,
   kMapEmblemRow = 80,
   kPlayerHpFillRow = 81,
@@ -28,7 +28,7 @@ enum BattlePartsRow : int {
 };
 
 /// Rows of the mark layout.
-enum MarkRow : int {
+enum BattleMarkRow : int {
   // These four are for objects that nobody owns; see ForOwner.
   kSupplyPointMarkRow = 0,
   kOwnSupplyPointMarkRow = 1,
@@ -55,7 +55,7 @@ enum MarkRow : int {
   kWeakenedMarkRow = 87,
 };
 
-constexpr int ForOwner(MarkRow objectMark, int side) { return objectMark + 8 * side; }
+constexpr int ForOwner(BattleMarkRow objectMark, int side) { return objectMark + 8 * side; }
 
 /// A row of cell-sized marks.
 inline constexpr std::string_view kRangeSheet = "ta_mark07";

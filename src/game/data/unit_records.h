@@ -140,6 +140,19 @@ enum class UnitStatus : uint16_t {
   kWeakened,  ///< Deals half the damage.
 };
 
+/// The values of stUnit::aiMode. The wary ones keep out of cells that the enemy threatens.
+enum AiMode : int16_t {
+  kAiWaryFighter,
+  kAiWaryGuard,
+  kAiWaryCapturer,
+  kAiFighter,
+  kAiGuard,
+  kAiCapturer,
+};
+
+/// The values of stUnit::aiFlag: what the unit is busy with in this turn.
+enum AiCommand : int16_t { kAiNoCommand = 0, kAiRecover = 1, kAiCapture = 5 };
+
 /// A unit of the current battle.
 struct stUnit {
   UnitState state = UnitState::kFree;

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "game/data/force_skills.h"
 #include "game/data/game_tables.h"
 #include "game/rules/hex_geometry.h"
-#include "game/rules/move_planner.h"
 #include "game/rules/unit_rules.h"
 
 namespace hextale {

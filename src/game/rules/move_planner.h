@@ -8,19 +8,6 @@
 
 namespace hextale {
 
-/// The values of stUnit::aiMode. The wary ones keep out of cells that the enemy threatens.
-enum AiMode : int16_t {
-  kAiWaryFighter,
-  kAiWaryGuard,
-  kAiWaryCapturer,
-  kAiFighter,
-  kAiGuard,
-  kAiCapturer,
-};
-
-/// The values of stUnit::aiFlag: what the unit is busy with in this turn.
-enum AiCommand : int16_t { kAiNoCommand = 0, kAiRecover = 1, kAiCapture = 5 };
-
 /// Finds where one unit of the computer should go. A plan that succeeds gives true, and has set the
 /// unit's move cell and target. All of them overwrite the move map.
 class MovePlanner {

@@ -32,6 +32,9 @@ void WriteTacticsGame(Sample& sample) {
   AddDigits(tactics);
 
   // The battle map
+  AddBattleMaps(tactics);
+  AddBattleMarks(tactics);
+  AddBattleControls(tactics);
 
   // Panels and popups
 

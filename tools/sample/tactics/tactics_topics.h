@@ -18,6 +18,9 @@ void AddUnitIcons(TacticsSample& tactics);
 void AddDigits(TacticsSample& tactics);
 
 // The battle map
+void AddBattleMaps(TacticsSample& tactics);
+void AddBattleMarks(TacticsSample& tactics);
+void AddBattleControls(TacticsSample& tactics);
 
 // Panels and popups
 
