@@ -8,9 +8,12 @@
 #include <sstream>
 #include <vector>
 
+#include "base/random.h"
 #include "base/text.h"
 #include "core/engine/common_game.h"
+#include "drive/battle_player.h"
 #include "drive/player.h"
+#include "game/rules/unit_rules.h"
 
 namespace hextale {
 namespace {
@@ -71,6 +74,20 @@ void Restart(Call& c) {
   c.Expect(c.player.IsRunning(), "the game did not start");
 }
 
+void UntilOrders(Call& c) { c.Expect(WaitForOrders(c.player, c.Int(0)), "no order is awaited"); }
+
+/// The side 0 stands for an empty cell.
+void ExpectUnit(Call& c) {
+  const stUnit* unit = FindUnitAt(c.At());
+  const int side = unit ? unit->side : 0;
+  c.Expect(side == c.Int(2), fmt::format("the side is {}", side));
+}
+
+void ExpectOwner(Call& c) {
+  const int owner = Tables().map.GetChip(c.At()).GetMapObject().owner;
+  c.Expect(owner == c.Int(2), fmt::format("the owner is {}", owner));
+}
+
 struct Step {
   std::string_view usage;  ///< The step's name and one word for each of its arguments.
   void (*run)(Call&);
@@ -94,6 +111,12 @@ constexpr Step kSteps[] = {
     {"expect-mode MODE", [](Call& c) { c.ExpectMode(c.Mode(0)); }},
     {"expect-var INDEX VALUE", ExpectVar},
     {"print-var INDEX", PrintVar},
+    {"seed N", [](Call& c) { SeedRandom(c.Int(0)); }},
+    {"start-battle STAGE MAP", [](Call& c) { StartBattle(c.player, c.Int(0), c.Int(1)); }},
+    {"until-orders MAXFRAMES", UntilOrders},
+    {"click-cell X Y", [](Call& c) { ClickCell(c.player, c.At()); }},
+    {"expect-unit X Y SIDE", ExpectUnit},
+    {"expect-owner X Y SIDE", ExpectOwner},
     {"shot FILE.png", [](Call& c) { c.Expect(c.player.Shot(c.words[0]), "cannot write it"); }},
     {"quit", [](Call& c) { c.player.Quit(); }},
     {"expect-closed", [](Call& c) { c.Expect(!c.player.IsRunning(), "the game runs"); }, false},

@@ -133,6 +133,8 @@ class CCommonGame : public CScriptCallback {
   /// The mode to which the game switches at the end of this frame.
   int GetNextMode() const;
   void SetNextMode(int mode);
+  /// Goes on to the next mode, as the end of a frame does.
+  void SwitchMode();
   int GetLastTextMode() const;
   void RememberTextMode(int mode);
   void InitMode(int mode);
@@ -583,7 +585,6 @@ class CCommonGame : public CScriptCallback {
 
   // game_modes.cpp
   void ReadClassDisableFlags();
-  void SwitchMode();
   void EndSubModes(int from, int to);
   void StartSubModes(int from, int to);
   void CalcSubModes();

@@ -30,7 +30,8 @@ void CBattleMapMode::Init() {
 
 void CBattleMapMode::InitKeepBgm() {
   CGameModeBase::Init();
-  game_.GetModeAs<CMinimapMode>(kModeMinimap)->SetMarks({.viewRect = true, .facilities = true, .units = true});
+  game_.GetModeAs<CMinimapMode>(kModeMinimap)
+      ->SetMarks({.viewRect = true, .facilities = true, .units = true});
   for (const GameModeNumber mode : kMarkModes) game_.GetMode(mode)->Init();
   scroller_.EndDrag();
   think_.Restart();

@@ -108,7 +108,8 @@ int CBattleMapMode::PhaseEndOfSide() {
 
 int CBattleMapMode::LeaveIfDecided(BattleOutcome outcome) {
   if (outcome == BattleOutcome::kUndecided) return kNoMode;
-  game_.GetModeAs<CBattleResultMode>(kModeBattleResult)->SetVictory(outcome == BattleOutcome::kVictory);
+  game_.GetModeAs<CBattleResultMode>(kModeBattleResult)
+      ->SetVictory(outcome == BattleOutcome::kVictory);
   return kModeBattleResult;
 }
 

@@ -11,7 +11,9 @@ namespace hextale {
 namespace {
 
 /// Both ends count.
-bool IsWithin(int value, int first, int length) { return value >= first && value <= first + length; }
+bool IsWithin(int value, int first, int length) {
+  return value >= first && value <= first + length;
+}
 
 }  // namespace
 
@@ -56,7 +58,8 @@ CScrollBarMode::Part CScrollBarMode::FindPart(int y) const {
 }
 
 int CScrollBarMode::Calc() {
-  const bool dragging = state_ == State::kPressed && (part_ == Part::kThumb || part_ == Part::kTrack);
+  const bool dragging =
+      state_ == State::kPressed && (part_ == Part::kThumb || part_ == Part::kTrack);
   if (!dragging) return CButtonModeBase::Calc();
   Drag();
   if (!mouse_.IsHeld(kLeftButton) || !mouse_.WasHeld(kLeftButton)) state_ = State::kClicked;

@@ -9,7 +9,12 @@ namespace hextale {
 CGameModeBase::CGameModeBase(CTacticsGame& game, GameModeNumber number)
     : CModeBase(game, number), tactics_(game), pictures_(game.GetPictures()) {}
 
-int CGameModeBase::TakePendingMode() { return std::exchange(pendingMode_, kNoMode); }
+int CGameModeBase::TakePendingMode() {
+  const int mode = std::exchange(pendingMode_, kNoMode);
+  const bool isSystemScreen =
+      mode == kModeLoad || mode == kModeSave || mode == kModeConfig || mode == kModeSystemMenu;
+  return isSystemScreen ? game_.EnterSystemScreen(mode, GetModeNumber()) : mode;
+}
 
 int32_t CGameModeBase::GetVar(GameVar variable) const { return tactics_.GetGameVar(variable); }
 

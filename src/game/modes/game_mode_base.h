@@ -35,7 +35,7 @@ class CGameModeBase : public CModeBase {
   void SetPendingMode(int mode) { pendingMode_ = mode; }
 
  protected:
-  /// Gives the pending mode, or kNoMode, and forgets it.
+  /// Gives the pending mode, or kNoMode, and forgets it. A system screen is set to return here.
   int TakePendingMode();
 
   int32_t GetVar(GameVar variable) const;

@@ -69,7 +69,8 @@ void PaintRange(Canvas& canvas, Frame frame) {
 void PaintTarget(Canvas& canvas, Frame frame) {
   constexpr Color kOdds[kTargetRatingCount] = {kHealth, kFlash, {0xFF5A4A}};
   const Color color = kOdds[frame.column % kTargetRatingCount];
-  if (frame.column >= kTargetRatingCount) return canvas.Draw(Circle({20, -18}, 4), color, kInk, 1.2);
+  if (frame.column >= kTargetRatingCount)
+    return canvas.Draw(Circle({20, -18}, 4), color, kInk, 1.2);
   Shape sight = Circle({}, 20);
   for (int i = 0; i < 4; ++i) sight += Line(Polar(i / 4.0, 14), Polar(i / 4.0, 24));
   StrokeBoldly(canvas, sight, color, 2.5);
@@ -79,7 +80,8 @@ void AddCellMarks(TacticsSample& tactics) {
   tactics.Paint(kRangeSheet, MakeFrames(kCellSize, kOwnRangeColumn + 1, 1, PaintRange));
   tactics.Paint(kTargetSheet, MakeFrames(kCellSize, 2 * kTargetRatingCount, 1, PaintTarget));
   const auto paintCursor = [](Canvas& canvas, Frame frame) {
-    StrokeBoldly(canvas, CellOutline({}, 33 + 2 * frame.Pulse(), 25 + 2 * frame.Pulse()), kWhite, 2);
+    StrokeBoldly(canvas, CellOutline({}, 33 + 2 * frame.Pulse(), 25 + 2 * frame.Pulse()), kWhite,
+                 2);
   };
   constexpr Size kCursor{76, 60};
   tactics.SetRow(MarkRow(kCursorMarkRow), Rect::At({}, kCursor), "ta_mark01",
@@ -126,7 +128,8 @@ void AddStatusMarks(TacticsSample& tactics) {
       canvas.Draw(Circle({}, 7.5), color.Lighter(0.3 * frame.Pulse()), kInk, 1.2);
       canvas.Fill(Path(sign), kWhite);
     };
-    return tactics.SetRow(MarkRow(row), kArea, "ta_mark06", MakeFrames(kArea.GetSize(), 4, 1, paint),
+    return tactics.SetRow(MarkRow(row), kArea, "ta_mark06",
+                          MakeFrames(kArea.GetSize(), 4, 1, paint),
                           /*frameWait=*/14);
   };
   add(kSlowedMarkRow, "M -4 -5 L 4 -5 -4 5 4 5 Z", kSea);
@@ -189,7 +192,8 @@ void AddFightMarks(TacticsSample& tactics) {
                    MakeFrames(kCellSize, 6, kHexDirectionCount, PaintAttack(++blows)),
                    /*frameWait=*/2);
   }
-  const auto add = [&](BattleMarkRow row, std::string_view sheet, int wait, const FramePainter& paint) {
+  const auto add = [&](BattleMarkRow row, std::string_view sheet, int wait,
+                       const FramePainter& paint) {
     tactics.SetRow(MarkRow(row), kCell, sheet, MakeFrames(kCellSize, 8, 1, paint), wait);
   };
   add(kSingleHitMarkRow, "ta_mark04", 1, PaintBurst(22, 8));

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "game/data/panel_layout.h"
 #include "game/rules/hex_geometry.h"
 #include "sample/art/landscape.h"
 #include "sample/tactics/sample_ids.h"
@@ -55,7 +54,8 @@ class MapPainter {
   explicit MapPainter(const stMapData& map)
       : map_(map),
         cells_(ListCells(map)),
-        canvas_({(map.info.width + 2) * kCellSize.w, (2 * map.info.height + 5) * kCellSize.h / 2}) {}
+        canvas_({(map.info.width + 2) * kCellSize.w, (2 * map.info.height + 5) * kCellSize.h / 2}) {
+  }
 
   Canvas PaintAll() && {
     PaintBoard();
@@ -87,7 +87,8 @@ class MapPainter {
   void PaintGround(Cell cell) {
     const int terrain = GetTerrain(cell);
     const bool isCrossed = terrain == kRiver || terrain == kRoad || terrain == kBridge;
-    const Color color = (isCrossed ? kGrass : GetTerrainColor(terrain)).Lighter(scatter_.Next(0, 0.1));
+    const Color color =
+        (isCrossed ? kGrass : GetTerrainColor(terrain)).Lighter(scatter_.Next(0, 0.1));
     canvas_.Draw(GetTile(cell), color, color, 1);
   }
 
@@ -146,7 +147,8 @@ class MapPainter {
   }
 
   void PaintRoads() {
-    const Shape road = TraceCourse([](int terrain) { return terrain == kRoad || terrain == kBridge; });
+    const Shape road =
+        TraceCourse([](int terrain) { return terrain == kRoad || terrain == kBridge; });
     const Canvas::Scope onLand = canvas_.Clip(GetLand());
     canvas_.Stroke(road, kSand.Darker(0.15), 15);
     canvas_.Stroke(road, kSand.Lighter(0.3), 11);
@@ -161,7 +163,8 @@ class MapPainter {
   void PaintScenery(int terrain) {
     switch (terrain) {
       case kPlain:
-        return Strew("M -3 0 L -4 -4 M 0 0 L 0 -5 M 3 0 L 4 -4", kLeaf.Faded(0.6), {-20, -14, 40, 34});
+        return Strew("M -3 0 L -4 -4 M 0 0 L 0 -5 M 3 0 L 4 -4", kLeaf.Faded(0.6),
+                     {-20, -14, 40, 34});
       case kRiver:
         return Strew("M -5 0 C -2 -3 2 3 5 0", kWhite.Faded(0.5), {-6, -10, 12, 20});
       case kLake:
@@ -197,7 +200,8 @@ class MapPainter {
   void PaintHill(Spot foot) {
     const Canvas::Scope there = canvas_.Place(foot);
     const Shape hill = Path("M -19 0 C -11 -23 9 -23 19 0");
-    canvas_.Fill(hill, Paint::Linear({-10, -16}, {14, 2}, {kMeadow.Lighter(0.3), kSand.Darker(0.2)}));
+    canvas_.Fill(hill,
+                 Paint::Linear({-10, -16}, {14, 2}, {kMeadow.Lighter(0.3), kSand.Darker(0.2)}));
     canvas_.Stroke(hill, kWood.Faded(0.7), 1.3);
   }
 
@@ -220,7 +224,8 @@ class MapPainter {
         return DrawTower(canvas_, {0, 19}, 19, 24, kStone, kSea);
       case kShrine:
         canvas_.Glow({0, 3}, 20, kWhite);
-        canvas_.Draw(Path("M -17 17 L -15 -8 15 -8 17 17 9 17 8 -2 -8 -2 -9 17 Z"), kStone, kInk, 1);
+        canvas_.Draw(Path("M -17 17 L -15 -8 15 -8 17 17 9 17 8 -2 -8 -2 -9 17 Z"), kStone, kInk,
+                     1);
         return canvas_.Draw(Box({-19, -15, 38, 7}), kSteel, kInk, 1);
     }
   }
@@ -248,7 +253,8 @@ Color GetSideColor(int side) {
 Canvas PaintBattleMap(const stMapData& map) { return MapPainter(map).PaintAll(); }
 
 Canvas PaintMinimap(const stMapData& map) {
-  constexpr int kCell = kMinimapCellSize;
+  // The game puts its dots on cells of this size, within a margin of one cell.
+  constexpr int kCell = 5;
   Canvas canvas({(map.info.width + 2) * kCell, (map.info.height + 2) * kCell + kCell / 2});
   canvas.Cover(kNight);
   for (const Cell cell : ListCells(map)) {
