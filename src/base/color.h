@@ -16,6 +16,8 @@ struct Rgb {
   friend constexpr bool operator==(Rgb, Rgb) = default;
 };
 
+inline constexpr Rgb kWhiteRgb{255, 255, 255};
+
 /// Keeps the low eight bits of each channel.
 constexpr Pixel ToPixel(Rgb c) { return (c.r & 0xFF) << 16 | (c.g & 0xFF) << 8 | (c.b & 0xFF); }
 

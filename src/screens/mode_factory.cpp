@@ -1,15 +1,36 @@
 #include "screens/mode_factory.h"
 
 #include "core/engine/mode_base.h"
+#include "screens/story/back_log.h"
+#include "screens/story/print_message.h"
+#include "screens/story/select_message.h"
+#include "screens/system/logo_mode.h"
+#include "screens/system/nothing_mode.h"
+#include "screens/system/opening_mode.h"
+#include "screens/system/title_mode.h"
 #include "screens/system/codec_error.h"
 #include "screens/system/print_movie.h"
 #include "screens/system/select_movie.h"
 
 namespace hextale {
 
-std::unique_ptr<CModeBase> CreateEngineMode(int mode, [[maybe_unused]] CCommonGame& game) {
+std::unique_ptr<CModeBase> CreateEngineMode(int mode, CCommonGame& game) {
   switch (mode) {
       // Start-up and story
+    case kModeNothing:
+      return std::make_unique<CNothingMode>(game);
+    case kModeLogo:
+      return std::make_unique<CLogoMode>(game);
+    case kModeOpening:
+      return std::make_unique<COpeningMode>(game);
+    case kModeTitle:
+      return std::make_unique<CTitleMode>(game);
+    case kModeBackLog:
+      return std::make_unique<BackLog>(game);
+    case kModeSelectMessage:
+      return std::make_unique<SelectMessage>(game);
+    case kModePrintMessage:
+      return std::make_unique<PrintMessage>(game);
 
       // System screens
 

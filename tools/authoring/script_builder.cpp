@@ -29,6 +29,10 @@ ScriptBuilder& ScriptBuilder::Say(std::string_view name, std::string_view text,
   return Message(Code::kWindowMessage, fmt::format("{}\n{}", name, text), voice);
 }
 
+ScriptBuilder& ScriptBuilder::Narrate(std::string_view text) {
+  return Message(Code::kWindowMessage, text, {});
+}
+
 ScriptBuilder& ScriptBuilder::FullPage(std::string_view text, std::string_view voice) {
   return Message(Code::kFullMessage, text, voice);
 }

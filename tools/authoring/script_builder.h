@@ -46,8 +46,8 @@ class ScriptBuilder {
 
   // Text. Messages and choices are numbered in the order in which they are added.
   ScriptBuilder& Say(std::string_view name, std::string_view text, std::string_view voice = {});
-  /// A window page whose name line is empty.
-  ScriptBuilder& Narrate(std::string_view text) { return Say("", text); }
+  /// A window page without a name line, for a game with `autoNameWindowFlag`.
+  ScriptBuilder& Narrate(std::string_view text);
   ScriptBuilder& FullPage(std::string_view text, std::string_view voice = {});
   /// Adds lines to the page before.
   ScriptBuilder& Continue(std::string_view text, std::string_view voice = {});

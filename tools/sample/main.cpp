@@ -7,6 +7,7 @@
 #include "sample/movie/movies.h"
 #include "sample/sample.h"
 #include "sample/sound/sounds.h"
+#include "sample/story/chapters.h"
 #include "sample/tactics/tactics_topics.h"
 #include "sample/widgets/engine_widgets.h"
 
@@ -42,6 +43,7 @@ void WriteSample(Sample& sample) {
   sample.Settings("dataFile");
   sample.Settings("game").Set("useExtClass", 1);
   WriteTacticsGame(sample);
+  WriteStory(sample);
   sample.Finish();
 }
 

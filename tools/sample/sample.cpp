@@ -7,7 +7,6 @@ namespace {
 
 constexpr ScriptKeys kScriptKeys{.start = 0x48657821, .keyStep = 0x9E3779B9, .addStep = 0x7A1E};
 
-constexpr std::string_view kSystemScript = "sys";
 constexpr std::string_view kCommandList = "spt\\command.xtx";
 constexpr std::string_view kFunctionList = "spt\\function.xtx";
 constexpr std::string_view kSoundList = "spt\\selist.xtx";
@@ -74,19 +73,10 @@ ScriptBuilder& Sample::Script(std::string_view name) {
   return scripts_[std::string(name)];
 }
 
-ScriptBuilder& Sample::Chapter(int place, std::string_view name) {
-  chapters_[place] = name;
-  return Script(name);
-}
-
 void Sample::InBackground(std::function<void()> job) { jobs_.emplace_back(std::move(job)); }
 
 void Sample::Finish() {
   jobs_.clear();
-  ScriptBuilder& system = Script(kSystemScript);
-  for (const auto& [place, name] : chapters_) system.CallScript(name);
-  system.EndGame();
-
   for (const auto& [name, script] : scripts_) {
     Write(fmt::format("spt\\{}.spt", name), script.Build(kScriptKeys));
   }

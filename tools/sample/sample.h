@@ -15,6 +15,9 @@
 
 namespace hextale {
 
+/// The script that a new game starts.
+inline constexpr std::string_view kSystemScript = "sys";
+
 /// A picture of the gallery, as ScriptBuilder::MarkCg takes it.
 struct SampleCg {
   int list;
@@ -50,9 +53,6 @@ class Sample : public FolderWriter {
 
   /// The script `spt\NAME.spt`. It has to end itself, as a rule with EndSubScript.
   ScriptBuilder& Script(std::string_view name);
-  /// A script that a new game plays. The system script calls the chapters in the order of their
-  /// `place` and then goes to the title.
-  ScriptBuilder& Chapter(int place, std::string_view name);
 
   /// What the scene gallery can replay.
   SceneTableBuilder& Scenes() { return scenes_; }
@@ -66,7 +66,6 @@ class Sample : public FolderWriter {
  private:
   std::map<std::string, ListBuilder> lists_;
   std::map<std::string, ScriptBuilder> scripts_;
-  std::map<int, std::string> chapters_;
   VariableListBuilder variables_;
   std::vector<std::jthread> jobs_;
   SceneTableBuilder scenes_;

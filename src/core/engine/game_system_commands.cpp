@@ -155,6 +155,7 @@ void CCommonGame::CmdWait(int frames) {
   }
   if (auto* screen = GetModeAs<MessageScreen>(kModePrintMessage)) screen->StartWait(frames);
   if (frames == 0) {
+    EraseOverlays();
     if (CModeBase* mode = GetMode(kModePrintMessage)) mode->Print();
   } else if (!IsSkipRun()) {
     RequestMessageScreen();

@@ -1,0 +1,129 @@
+#include "screens/system/title_mode.h"
+
+#include "core/engine/common_game.h"
+#include "media/graphics/screen.h"
+
+namespace hextale {
+namespace {
+
+enum Item { kNewGame, kLoad, kConfig, kExtras, kQuit, kFirstExtraButton };
+
+constexpr int kFirstItemPicture = 3;
+constexpr int kMaxAppearFrames = INT32_MAX / 2;
+
+}  // namespace
+
+CTitleMode::CTitleMode(CCommonGame& game) : CModeBase(game, kModeTitle) {
+  LoadSettings("title");
+  ReadBackScriptSettings();
+  ReadMustAllPrintFlag();
+  ReadFadeSettings();
+  ReadBgmSettings();
+  ReadVoiceSettings();
+  ReadMiniGameFlag();
+  appearance_ = {.waitFrames = settings_.GetInt("menuStartWaitTime", 0, 0, kMaxAppearFrames),
+                 .frames = settings_.GetInt("menuStartEffectTime", 0, 0, kMaxAppearFrames),
+                 .type = settings_.GetInt("menuStartEffectType"),
+                 .delta = settings_.GetPoint("menuStartDelta*")};
+  restartFrames_ = settings_.GetInt("autoRestartTime");
+  endsWithBackScript_ = settings_.GetFlag("scriptEndIsModeEnd");
+
+  menu_.emplace(CMenuLayout(settings_, kFirstExtraButton), GetWidgetBackground());
+  menu_->UseSharedPictures(kFirstItemPicture);
+  const auto findVariable = [&](const std::string& name) {
+    return name.empty() ? -1 : game.GetVariableIndex(name);
+  };
+  rowVariable_ = findVariable(menu_->GetLayout().GetCheckVarName());
+  extraModeVariable_ = findVariable(menu_->GetLayout().GetReturnVarName());
+}
+
+void CTitleMode::Init() {
+  newGame_.reset();
+  appearFrame_ = framesShown_ = 0;
+  game_.SetLayerOffMask(0);
+  game_.CountTitleVisit();
+  game_.StopAllSounds();
+  game_.ResetToStart();
+  game_.ResetFrameTime();
+  LoadBackgroundPicture(settings_.GetString("filenameBG", "title_bg"));
+  menu_->SetRow(game_.GetVarOrZero(rowVariable_));
+  menu_->LoadPictures();
+  menu_->Reset();
+  game_.OnCutSound();
+}
+
+int CTitleMode::Calc() {
+  if (IsAppearing()) {
+    ++appearFrame_;
+    if (mouse_.IsAnyClicked()) appearFrame_ = appearance_.waitFrames + appearance_.frames;
+  } else if (const int item = HandleButtonCode(menu_->Calc(input_)); item != -1) {
+    return Choose(item);
+  }
+  return IsTimeToRestart() ? ExitMode(GetSettingMode("restartNextMode", kModeNothing)) : kNoMode;
+}
+
+bool CTitleMode::IsTimeToRestart() {
+  if (restartFrames_ > 0 && ++framesShown_ >= restartFrames_) return true;
+  return endsWithBackScript_ && backScriptEnded_;
+}
+
+int CTitleMode::Choose(int item) {
+  game_.SetBackScriptActive(false);
+  game_.ResetFrameTime();
+  switch (item) {
+    case kNewGame:
+      return LeaveForNewGame(0);
+    case kLoad:
+      game_.StoreSaveSnapshot();
+      game_.SetSceneReplay(false);
+      return Visit(kModeLoad);
+    case kConfig:
+      game_.StoreSaveSnapshot();
+      return Visit(kModeConfig);
+    case kExtras:
+      return ExitMode(kModeOmake);
+    case kQuit:
+      game_.PostClose();
+      return kNoMode;
+    default:
+      return ChooseExtra(item - kFirstExtraButton);
+  }
+}
+
+int CTitleMode::ChooseExtra(int extraButton) {
+  game_.SetSceneReplay(false);
+  const int mode = menu_->GetLayout().GetExtButtonSpecialMode(extraButton);
+  return mode > 0 ? Visit(mode) : LeaveForNewGame(extraButton + 1);
+}
+
+int CTitleMode::LeaveForNewGame(int extraMode) {
+  newGame_ = extraMode;
+  return ExitMode(kNoMode);
+}
+
+int CTitleMode::Visit(int mode) {
+  game_.SetReturnModeOf(mode, kModeTitle);
+  return ExitMode(mode);
+}
+
+void CTitleMode::OnFinished() {
+  if (!newGame_) return;
+  if (fades_.exit.capturesScreen) CreateExitScreen();
+  const int variable = *newGame_ > 0 ? extraModeVariable_ : -1;
+  game_.StartNewGame(/*stopMusic=*/false, variable, *newGame_);
+  newGame_.reset();
+}
+
+void CTitleMode::Print() {
+  const int effectFrame = appearFrame_ - appearance_.waitFrames;
+  const bool showsEffect = IsAppearing() && effectFrame >= 0;
+  if (showsEffect) RequestFullRedraw();
+  PrintBackground();
+  if (showsEffect) {
+    menu_->PrintAppear(effectFrame, appearance_.frames, appearance_.type, appearance_.delta);
+  } else if (!IsAppearing()) {
+    menu_->Print();
+  }
+}
+
+}  // namespace hextale

@@ -1,0 +1,26 @@
+// The chapters of the sample's story. Each function writes the script of that name, which ends
+// with EndSubScript and may call one more level of scripts.
+#pragma once
+
+#include <string_view>
+
+namespace hextale {
+
+class Sample;
+
+void WriteOpeningChapter(Sample& sample, std::string_view script);
+
+// What the hub offers.
+
+// PENDING(hq): declare the campaign's chapter here, and name it in kHubRows
+
+// PENDING(extras): declare the town's chapter here, and name it in kHubRows
+
+// PENDING(layers): declare the lantern show's chapter here, and name it in kHubRows
+
+void WriteMovieChapter(Sample& sample, std::string_view script);
+
+/// All of the above, the hub that leads to them, and the screens on which they are read.
+void WriteStory(Sample& sample);
+
+}  // namespace hextale
