@@ -4,13 +4,13 @@
 #include "screens/story/back_log.h"
 #include "screens/story/print_message.h"
 #include "screens/story/select_message.h"
+#include "screens/system/codec_error.h"
 #include "screens/system/logo_mode.h"
 #include "screens/system/nothing_mode.h"
 #include "screens/system/opening_mode.h"
-#include "screens/system/title_mode.h"
-#include "screens/system/codec_error.h"
 #include "screens/system/print_movie.h"
 #include "screens/system/select_movie.h"
+#include "screens/system/title_mode.h"
 
 namespace hextale {
 

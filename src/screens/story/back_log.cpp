@@ -186,9 +186,7 @@ int BackLog::Leave() {
   return ExitMode(returnMode_);
 }
 
-void BackLog::OnFinished() {
-  game_.RestoreSaveSnapshot();
-}
+void BackLog::OnFinished() { game_.RestoreSaveSnapshot(); }
 
 void BackLog::Print() {
   RequestFullRedraw();

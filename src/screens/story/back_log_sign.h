@@ -12,7 +12,8 @@ namespace hextale {
 /// animation whose sheet has a pattern in each row and the lit look in its second column.
 struct BackLogSign {
   /// `offset` moves it from its own area.
-  void Print(const CTextPrinter& printer, const TextStyle& style, bool lit, Point offset = {}) const;
+  void Print(const CTextPrinter& printer, const TextStyle& style, bool lit,
+             Point offset = {}) const;
   void Advance();
   void Rewind();
 

@@ -124,7 +124,8 @@ void ChoiceTimerDisplay::PrintFadingFrames(int remaining, int limit) const {
 Rect ChoiceTimerDisplay::GetFrameCell(int frame) const {
   const int columns = std::max(Divide(picture_->GetWidth(), size_.w), 1);
   const int rows = std::max(Divide(picture_->GetHeight(), size_.h), 1);
-  return Rect::At({frame % columns * size_.w, std::min(frame / columns, rows - 1) * size_.h}, size_);
+  return Rect::At({frame % columns * size_.w, std::min(frame / columns, rows - 1) * size_.h},
+                  size_);
 }
 
 }  // namespace hextale

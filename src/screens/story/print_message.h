@@ -11,7 +11,8 @@
 namespace hextale {
 
 /// The screen on which the story is read. It shows the page, wait or transition that the script
-/// handed it last, and lets the script run on when the player, auto mode or skipping is done with it.
+/// handed it last, and lets the script run on when the player, auto mode or skipping is done with
+/// it.
 class PrintMessage : public CModeBase, public MessageScreen, public SavedScreen<SavedPage> {
  public:
   explicit PrintMessage(CCommonGame& game);

@@ -248,7 +248,8 @@ void SelectMessage::PrintRows() {
   }
   for (int i = 0; i < GetShownChoiceCount(); ++i) {
     const int choice = firstShownChoice_ + i;
-    window_->PrintRow(questionRows_ + i, entries_[questionRows_ + choice], choice == pointedChoice_);
+    window_->PrintRow(questionRows_ + i, entries_[questionRows_ + choice],
+                      choice == pointedChoice_);
   }
 }
 

@@ -72,8 +72,8 @@ void WriteOpening(Sample& sample) {
 
 Canvas MakeTitlePicture() {
   Canvas canvas = MakeScenery(Scenery::kCastleTown);
-  canvas.Cover(Paint::Linear({0, 0}, {520, 0},
-                             {kNight.Faded(0.92), kNight.Faded(0.72), kNight.Faded(0)}));
+  canvas.Cover(
+      Paint::Linear({0, 0}, {520, 0}, {kNight.Faded(0.92), kNight.Faded(0.72), kNight.Faded(0)}));
   DrawHexGrid(canvas, {0, 0, 360, 600}, 34, kGold.Faded(0.07));
   DrawFigure(canvas, {520, 160, 300, 450}, Figure::kCaptain);
   DrawFigure(canvas, {370, 190, 280, 420}, Figure::kPrincess, Expression::kHappy);
@@ -81,8 +81,9 @@ Canvas MakeTitlePicture() {
   canvas.Label({200, 166}, "HEXTALE", Serif(60, kGold));
   canvas.Label({200, 218}, "The Wandering Boundary Stone", Serif(19, kCream));
   canvas.Fill(Box({0, 570, 800, 30}), kNight.Faded(0.85));
-  canvas.Label({400, 585}, "Click: read on     Wheel: look back     A: auto     Ctrl: skip     "
-                           "F12: full screen",
+  canvas.Label({400, 585},
+               "Click: read on     Wheel: look back     A: auto     Ctrl: skip     "
+               "F12: full screen",
                {.size = 14, .color = kParchment});
   return canvas;
 }

@@ -32,12 +32,8 @@ struct Speaker {
 
 /// In the order of art::Figure.
 constexpr Speaker kSpeakers[kFigureCount] = {
-    {"ro", 53, kSky},
-    {"el", 67, kRose},
-    {"wr", 64, kMeadow},
-    {"ma", 61, kPlum.Lighter(0.55)},
-    {"br", 46, kSand},
-    {"co", 50, kEmber},
+    {"ro", 53, kSky},  {"el", 67, kRose},  {"wr", 64, kMeadow}, {"ma", 61, kPlum.Lighter(0.55)},
+    {"br", 46, kSand}, {"co", 50, kEmber},
 };
 
 /// The builder ends lines by itself.
