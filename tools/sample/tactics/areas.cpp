@@ -9,21 +9,21 @@ namespace {
 
 using namespace sample_ids;
 
-/// Texts have up to two lines of 23 letters.
+/// Texts have up to two lines of 16 letters.
 std::array<MissionRecord, kAreaMissionSlots> MakeFordMissions() {
-  return {{{.text = Field("Capture the mill."),
+  return {{{.text = Field("Take the mill."),
             .condition = MissionCondition::kCaptureCell,
             .x = kMillCell.x,
             .y = kMillCell.y,
             .rewardKind = MissionReward::kPoints,
             .rewardValue = 200},
-           {.text = Field("Defeat two raiders\nby turn 6."),
+           {.text = Field("Beat two raiders\nby turn 6."),
             .deadline = 6,
             .condition = MissionCondition::kDestroyCount,
             .count = 2,
             .rewardKind = MissionReward::kStock,
             .rewardValue = Guard(kGriffin)},
-           {.text = Field("Lose nobody until\nturn 4."),
+           {.text = Field("Lose nobody\nuntil turn 4."),
             .deadline = 4,
             .condition = MissionCondition::kLoseAtMost,
             .rewardKind = MissionReward::kUnit,
@@ -36,13 +36,13 @@ std::array<MissionRecord, kAreaMissionSlots> MakeKeepMissions() {
             .targetType = kCorvin,
             .rewardKind = MissionReward::kSpecialPart,
             .rewardValue = 1},
-           {.text = Field("Keep Elin safe until\nturn 5."),
+           {.text = Field("Keep Elin safe\nuntil turn 5."),
             .deadline = 5,
             .condition = MissionCondition::kKeepTypeAlive,
             .targetType = kElin,
             .rewardKind = MissionReward::kSkill,
             .rewardValue = kFortune},
-           {.text = Field("Defeat five raiders."),
+           {.text = Field("Beat five\nraiders."),
             .condition = MissionCondition::kDestroyCount,
             .count = 5,
             .rewardKind = MissionReward::kPoints,

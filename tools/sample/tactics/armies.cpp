@@ -231,7 +231,7 @@ stWeapon MakeUnitType(const UnitDesign& design) {
 
 /// `talent` is how much better than a recruit the pilot is at everything.
 stCharactorBase& AddPilot(GameTables& tables, int16_t type, std::string_view name,
-                          UnitType unitType, Character portrait, int16_t talent) {
+                          UnitType unitType, int16_t portrait, int16_t talent) {
   return tables.charBase[type] = {.name = Field(name),
                                   .level = 1,
                                   .agility = talent,
@@ -249,7 +249,7 @@ void AddArmies(TacticsSample& tactics) {
   for (const UnitDesign& design : kUnitDesigns) {
     tables.weapons[design.type] = MakeUnitType(design);
     AddPilot(tables, Guard(design.type), "Guard", design.type, kRowan, 1);
-    AddPilot(tables, Raider(design.type), "Raider", design.type, kCorvin, 0);
+    AddPilot(tables, Raider(design.type), "Raider", design.type, kRaiderPortrait, 0);
   }
   for (const auto& [character, unitType, force] : kLeaders) {
     AddPilot(tables, character, art::NameOf(FigureOf(character)), unitType, character, 3)

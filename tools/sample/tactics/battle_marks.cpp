@@ -231,7 +231,7 @@ void AddCommanderBadges(TacticsSample& tactics) {
   constexpr Rect kBadge{0, 26, 18, 18};
   const auto paint = [](Canvas& canvas, Frame) { canvas.Draw(Star({}, 8), kFlash, kInk, 1.2); };
   tactics.SetRow(PartsRow(kMapEmblemRow, PictureList::kSkillPage), kBadge, "emblem_00",
-                 MakeFrames(kBadge.GetSize(), 1, sample_ids::kCorvin + 1, paint));
+                 MakeFrames(kBadge.GetSize(), 1, sample_ids::kRaiderPortrait + 1, paint));
 }
 
 }  // namespace

@@ -32,6 +32,9 @@ enum MoveType : uint16_t { kHeavy, kWheeled, kHovering, kOnFoot, kWinged, kFloat
 /// The first five command the forces of the same numbers. Their portraits have these numbers too.
 enum Character : int16_t { kElin = 1, kWren, kMaren, kBram, kRowan, kCorvin };
 
+/// The nameless enemies' portrait, which is the last.
+inline constexpr int16_t kRaiderPortrait = kCorvin + 1;
+
 constexpr art::Figure FigureOf(Character character) {
   using enum art::Figure;
   constexpr art::Figure kFigures[] = {kPrincess, kRanger, kMage, kVeteran, kCaptain, kRival};

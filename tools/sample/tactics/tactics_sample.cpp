@@ -54,10 +54,15 @@ LayoutRecord& TacticsSample::SetRow(SampleRow row, const Rect& area) {
   return record;
 }
 
-LayoutRecord& TacticsSample::SetRow(SampleRow row, const Rect& area, std::string_view sheet,
-                                    const art::Canvas& frames, int frameWait) {
+LayoutRecord& TacticsSample::SetRow(SampleRow row, const Rect& area, std::string_view sheet) {
   LayoutRecord& record = SetRow(row, area);
   record.picture = FindPicture(row.pictures, sheet);
+  return record;
+}
+
+LayoutRecord& TacticsSample::SetRow(SampleRow row, const Rect& area, std::string_view sheet,
+                                    const art::Canvas& frames, int frameWait) {
+  LayoutRecord& record = SetRow(row, area, sheet);
   record.frameCount = Divide(frames.GetSize().w, area.w);
   record.frameWait = frameWait;
   sheets_[std::string(sheet)].frames.push_back({row, frames.ToImage(/*withMask=*/true)});

@@ -49,6 +49,8 @@ class TacticsSample {
 
   /// Sets a row that is only a place. The reference is good until the table gets another row.
   LayoutRecord& SetRow(SampleRow row, const Rect& area);
+  /// Sets a row that shows what is painted at (0, 0) of the sheet.
+  LayoutRecord& SetRow(SampleRow row, const Rect& area, std::string_view sheet);
   /// Sets a row whose first frame is as large as `area`, and finds `frames` a free place on the
   /// sheet. Alone on its sheet it lies at (0, 0). The row's frame count is that of `frames`.
   LayoutRecord& SetRow(SampleRow row, const Rect& area, std::string_view sheet,

@@ -37,6 +37,12 @@ void WriteTacticsGame(Sample& sample) {
   AddBattleControls(tactics);
 
   // Panels and popups
+  AddUnitPanels(tactics);
+  AddPortraits(tactics);
+  AddMapPanels(tactics);
+  AddUnitList(tactics);
+  AddBattlePopups(tactics);
+  AddBattleEvents(tactics);
 
   // Between battles
 

@@ -23,6 +23,12 @@ void AddBattleMarks(TacticsSample& tactics);
 void AddBattleControls(TacticsSample& tactics);
 
 // Panels and popups
+void AddUnitPanels(TacticsSample& tactics);
+void AddPortraits(TacticsSample& tactics);
+void AddMapPanels(TacticsSample& tactics);
+void AddUnitList(TacticsSample& tactics);
+void AddBattlePopups(TacticsSample& tactics);
+void AddBattleEvents(TacticsSample& tactics);
 
 // Between battles
 
