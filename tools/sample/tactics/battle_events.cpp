@@ -40,7 +40,8 @@ BattleEventRecord AtTurn(int16_t turn, Saying first, Saying second = {}) {
   return event;
 }
 
-BattleEventRecord Reinforcement(int16_t turn, int16_t side, int16_t type, int16_t level, Cell cell) {
+BattleEventRecord Reinforcement(int16_t turn, int16_t side, int16_t type, int16_t level,
+                                Cell cell) {
   return {.turn = turn,
           .speaker1 = BattleEventRecord::kReinforcement,
           .speaker2 = side,
@@ -53,12 +54,14 @@ BattleEventRecord Reinforcement(int16_t turn, int16_t side, int16_t type, int16_
 }
 
 std::vector<BattleEventRecord> MakeCommonEvents() {
-  BattleEventRecord praise = Dialogue(kMissionAchieved, {kRowan, R"(Well done! That will\nbe remembered.)"});
+  BattleEventRecord praise =
+      Dialogue(kMissionAchieved, {kRowan, R"(Well done! That will\nbe remembered.)"});
   praise.count = kForEver;
   BattleEventRecord gloomyElin = Dialogue(kDamaged, {kElin, R"(I knew it would\ncome to this.)"});
   gloomyElin.varTest1 = -1;
   return {
-      Dialogue(kAttack, {kRowan, "Yield, and go home!"}, {kEnemyCommander, R"(Come and make me,\ncaptain.)"}),
+      Dialogue(kAttack, {kRowan, "This ends today!"},
+               {kEnemyCommander, R"(It does, captain.\nFor you.)"}),
       Dialogue(kDamaged, {kRowan, R"(Only a feather or\ntwo. Fly on!)"}),
       Dialogue(kDamaged, {kElin, "A scratch. Forward!"}),
       gloomyElin,
@@ -76,9 +79,11 @@ std::vector<BattleEventRecord> MakeCommonEvents() {
 }
 
 std::vector<BattleEventRecord> MakeFordEvents() {
+  constexpr int16_t kChief = kEnemySpeaker + Raider(kKnights);
   return {
       AtTurn(1, {kRowan, R"(Raiders at the mill!\nClick a unit, then\nwhere it should go.)"},
-             {kEnemyCommander, R"(The ford is ours,\nand the flour too.)"}),
+             {kChief, R"(The ford is ours,\nand the flour too.)"}),
+      Dialogue(kAttack, {kAnySpeaker, "Yield, and go home!"}, {kChief, "Come and make me."}),
       AtTurn(3, {kRowan, R"(Our archers are\ncoming up the road.)"}),
       Reinforcement(3, kPlayerSide, Guard(kArchers), 2, {0, 5}),
       Reinforcement(5, kEnemySide, Raider(kScouts), 1, {15, 4}),
@@ -86,8 +91,9 @@ std::vector<BattleEventRecord> MakeFordEvents() {
 }
 
 std::vector<BattleEventRecord> MakeKeepEvents() {
-  BattleEventRecord challenge = AtTurn(1, {kRowan, R"(Then we will knock\nuntil it opens.)"},
-                                       {kEnemySpeaker + kCorvin, R"(No army has ever\npassed this gate.)"});
+  BattleEventRecord challenge =
+      AtTurn(1, {kRowan, R"(Then we will knock\nuntil it opens.)"},
+             {kEnemySpeaker + kCorvin, R"(No army has ever\npassed this gate.)"});
   challenge.option = 1;  // Corvin speaks first.
   return {
       challenge,

@@ -21,12 +21,11 @@ struct Strip {
 };
 
 constexpr Strip kStrips[] = {
-    {PartsRow(25), "ta_parts02", kSmall, kCream}, {PartsRow(27), "ta_parts02", kLarge, kGold},
-    {PartsRow(26), "ta_parts02", kMedium, kCream},
-    {PartsRow(28), "ta_parts02", kLarge, kCream}, {FontRow(46), "font_08", kSmall, kCream},
-    {FontRow(47), "font_01", kMedium, kGold},     {FontRow(48), "font_10", kLarge, kGold},
-    {FontRow(49), "font_11", kMedium, kCream},    {FontRow(50), "font_02", kMedium, kCream},
-    {FontRow(53), "font_05", kHuge, kGold},
+    {PartsRow(25), "ta_parts02", kSmall, kCream},  {PartsRow(27), "ta_parts02", kLarge, kGold},
+    {PartsRow(26), "ta_parts02", kMedium, kCream}, {PartsRow(28), "ta_parts02", kLarge, kCream},
+    {FontRow(46), "font_08", kSmall, kCream},      {FontRow(47), "font_01", kMedium, kGold},
+    {FontRow(48), "font_10", kLarge, kGold},       {FontRow(49), "font_11", kMedium, kCream},
+    {FontRow(50), "font_02", kMedium, kCream},     {FontRow(53), "font_05", kHuge, kGold},
 };
 
 Canvas MakeStrip(Size cell, Color color) {

@@ -40,10 +40,13 @@ Canvas MakeCellLook(CellLook look) {
 void AddCells(TacticsSample& tactics) {
   // The game shifts the roster's cells by the place of the HP gauge.
   const Point rosterOrigin = kRosterGrid.origin - kHpGauge.Origin();
-  for (const CellLook look : {kCellLookHovered, kCellLookUnavailable, kCellLookNormal, kCellLookDestroyed}) {
+  for (const CellLook look :
+       {kCellLookHovered, kCellLookUnavailable, kCellLookNormal, kCellLookDestroyed}) {
     const Canvas frames = MakeCellLook(look);
-    tactics.SetRow(PartsRow(kBattleGrid.layoutRows + look), kCell.Moved(kBattleGrid.origin), kCellSheet, frames);
-    tactics.SetRow(PartsRow(kRosterGrid.layoutRows + look), kCell.Moved(rosterOrigin), kCellSheet, frames);
+    tactics.SetRow(PartsRow(kBattleGrid.layoutRows + look), kCell.Moved(kBattleGrid.origin),
+                   kCellSheet, frames);
+    tactics.SetRow(PartsRow(kRosterGrid.layoutRows + look), kCell.Moved(rosterOrigin), kCellSheet,
+                   frames);
   }
   AddGauge(tactics, kCellGaugeRow, kCellGauge, kHpColor);
   tactics.SetPoint(kCellNamePoint, {6, 9});
@@ -51,15 +54,18 @@ void AddCells(TacticsSample& tactics) {
   tactics.SetPoint(kCellGaugePoint, kCellGauge);
 }
 
-/// Each kind's badge bears the first character of its name.
+/// Each kind's badge bears a character of its name.
 void AddKindIcons(TacticsSample& tactics) {
-  constexpr Color kColors[] = {kSea, kPlum, kStone.Darker(0.4), kWood, kLeaf, kEmber.Darker(0.25), kCrimson};
-  Canvas sheet({kKindIconSize.w * (kUnitKindCount - 1), kKindIconSize.h});
-  for (uint16_t kind = 1; kind < kUnitKindCount; ++kind) {
-    const Spot center = CenterOf(Rect::At({(kind - 1) * kKindIconSize.w, 0}, kKindIconSize));
-    const std::string name = stWeapon{.kind = kind}.GetKindName();
-    sheet.Draw(Hexagon(center, 11.5), kColors[kind - 1], kGold, 1);
-    sheet.Label(center, Utf8(name.substr(0, CharacterLength(name))), {.size = 13});
+  constexpr std::pair<std::string_view, Color> kBadges[kUnitKindCount - 1] = {
+      {"機", kSea},    {"ヘ", kPlum}, {"戦", kStone.Darker(0.4)},
+      {"装", kWood},   {"歩", kLeaf}, {"砲", kEmber.Darker(0.25)},
+      {"対", kCrimson}};
+  Rect area = Rect::At({}, kKindIconSize);
+  Canvas sheet({area.w * (kUnitKindCount - 1), area.h});
+  for (const auto& [sign, color] : kBadges) {
+    sheet.Draw(Hexagon(CenterOf(area), 11.5), color, kGold, 1);
+    sheet.Label(CenterOf(area), sign, {.size = 13});
+    area.x += area.w;
   }
   tactics.Paint(kKindIconSheet, sheet);
 }
@@ -67,10 +73,16 @@ void AddKindIcons(TacticsSample& tactics) {
 void AddScreen(TacticsSample& tactics) {
   Canvas canvas = MakeBackdrop({}, Scenery::kNightCamp);
   canvas.Label({kBattleGrid.origin.x + 2, 48}, "Units",
-               {.size = 34, .color = kGold.Lighter(0.3), .align = Align::kLeft, .typeface = Typeface::kSerif, .outline = kInk});
+               {.size = 34,
+                .color = kGold.Lighter(0.3),
+                .align = Align::kLeft,
+                .typeface = Typeface::kSerif,
+                .outline = kInk});
   const int middle = kBattleGrid.origin.x + kBattleGrid.GetRect().w / 2;
-  canvas.Label({middle, 516}, "Point at a unit to inspect it. Click it to find it on the map.", {.size = 14});
-  canvas.Label({middle, 540}, "The golden number is its level. Right-click to go back.", {.size = 14, .color = kSky});
+  canvas.Label({middle, 516}, "Point at a unit to inspect it. Click it to find it on the map.",
+               {.size = 14});
+  canvas.Label({middle, 540}, "The golden number is its level. Right-click to go back.",
+               {.size = 14, .color = kSky});
   tactics.Paint("bg001", canvas);
 
   constexpr ButtonCellTable kCells = MakeButtonCellTable();

@@ -83,7 +83,8 @@ void AddFrames(TacticsSample& tactics) {
   const auto addAll = [&](std::string_view sheet, const Canvas& frame,
                           std::initializer_list<std::pair<int, Point>> places) {
     tactics.Paint(sheet, frame);
-    for (const auto& [row, at] : places) tactics.SetRow(PartsRow(row), Rect::At(at, frame.GetSize()), sheet);
+    for (const auto& [row, at] : places)
+      tactics.SetRow(PartsRow(row), Rect::At(at, frame.GetSize()), sheet);
   };
   constexpr Point kStatus{0, kBackdropSize.h};
   constexpr Point kAttack{0, kBackdropSize.h + kStatusSize.h};
@@ -147,7 +148,9 @@ void AddStatusPoints(TacticsSample& tactics) {
 }
 
 void AddAttackPoints(TacticsSample& tactics) {
-  const auto rightAligned = [](int digits) { return kEntryLeft + kEntryWidth - digits * sample_digits::kMedium.w; };
+  const auto rightAligned = [](int digits) {
+    return kEntryLeft + kEntryWidth - digits * sample_digits::kMedium.w;
+  };
   tactics.SetPoint(kDamagePoint, {rightAligned(3), LineTop(kDamageLine)});
   tactics.SetPoint(kAttackCountPoint, {rightAligned(2), LineTop(kCountLine)});
   tactics.SetPoint(kHitPoint, {rightAligned(3), LineTop(kHitLine)});
