@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "media/graphics/screen.h"
 #include "authoring/picture_writer.h"
+#include "media/graphics/screen.h"
 #include "support/game_test.h"
 
 namespace hextale {
@@ -38,8 +38,8 @@ TEST_F(StartupScreens, LogosFadeWithTheirOwnPicturesTimesAndColours) {
   const struct {
     int frames;
     Rgb color;
-  } moments[] = {{1, {1, 2, 3}},  {5, {227, 127, 127}}, {5, {200, 0, 0}},    {20, {200, 0, 0}},
-                 {5, {100, 50, 0}}, {5, {0, 0, 200}},   {18, {127, 127, 227}}, {5, kWhiteRgb}};
+  } moments[] = {{1, {1, 2, 3}},    {5, {227, 127, 127}}, {5, {200, 0, 0}},      {20, {200, 0, 0}},
+                 {5, {100, 50, 0}}, {5, {0, 0, 200}},     {18, {127, 127, 227}}, {5, kWhiteRgb}};
   for (const auto& [frames, color] : moments) {
     EXPECT_NE(Game().GetCurrentMode(), kModeTitle);
     player->Frames(frames);

@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
+#include "authoring/picture_writer.h"
 #include "authoring/script_builder.h"
 #include "base/text.h"
 #include "core/engine/saved_screens.h"
 #include "media/graphics/screen.h"
-#include "authoring/picture_writer.h"
 #include "screens/story/back_log.h"
 #include "support/game_test.h"
 #include "support/sound_levels.h"
@@ -335,8 +335,12 @@ TEST_F(StoryScreens, TheBacklogScrollsBetweenItsEndsAndLeavesPastTheNewestLine) 
   player->Wheel(1);
   player->Click({400, 90});
   EXPECT_EQ(Log().GetTopLine(), 15);
-  for (const auto& [key, top] : {std::pair{kKeyPageUp, 5}, {kKeyEscape, 0}, {kKeyLeft, 0},
-                                {kKeyRight, 5}, {kKeyPageDown, 15}, {kKeyPageDown, 18}}) {
+  for (const auto& [key, top] : {std::pair{kKeyPageUp, 5},
+                                 {kKeyEscape, 0},
+                                 {kKeyLeft, 0},
+                                 {kKeyRight, 5},
+                                 {kKeyPageDown, 15},
+                                 {kKeyPageDown, 18}}) {
     player->Key(key);
     EXPECT_EQ(Log().GetTopLine(), top) << key;
   }

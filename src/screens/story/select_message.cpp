@@ -1,6 +1,7 @@
 #include "screens/story/select_message.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/arithmetic.h"
 #include "base/text.h"
@@ -85,6 +86,7 @@ void SelectMessage::RestoreSavedState(const SavedChoice& state) {
 void SelectMessage::Init() {
   pointedChoice_.reset();
   decision_.reset();
+  hasJumped_ = false;
   hidden_ = false;
   firstShownChoice_ = 0;
   game_.ResetOptionButton();
@@ -216,7 +218,8 @@ int SelectMessage::OpenBacklog() {
 
 void SelectMessage::OnFinished() {
   if (!decision_) return;
-  game_.JumpToCase(*decision_);
+  // A script that stops without asking for another screen brings us here again.
+  if (!std::exchange(hasJumped_, true)) game_.JumpToCase(*decision_);
   game_.SetScriptRunning(true);
 }
 

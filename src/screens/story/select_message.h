@@ -76,6 +76,7 @@ class SelectMessage : public CModeBase, public ChoiceScreen, public SavedScreen<
   bool hidden_ = false;
   std::optional<int> decision_;
   int decisionDelay_ = 0;  ///< The frames until the script gets it.
+  bool hasJumped_ = false;
 };
 
 }  // namespace hextale
