@@ -21,10 +21,11 @@ void PutRun(const CPicture& picture, std::span<const int32_t> picks, int picture
 
   std::array<uint8_t, kScreenWidth> mask;
   const uint8_t* maskRow = picture.GetMaskRow(pictureRow);
-  const int percent = style.maskPercent;
-  std::ranges::transform(picks, mask.begin(), [=](int32_t pick) {
-    return percent == 100 ? maskRow[pick] : maskRow[pick] * percent / 100;
-  });
+#pragma GCC unroll 8
+  for (int i = 0; i < count; ++i) mask[i] = maskRow[picks[i]];
+  if (style.maskPercent != 100) {
+    for (int i = 0; i < count; ++i) mask[i] = mask[i] * style.maskPercent / 100;
+  }
   MaskBlendRow(screen, pixels, mask.data(), style.maskRule, count);
 }
 

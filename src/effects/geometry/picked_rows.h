@@ -29,7 +29,9 @@ using RowPicks = std::array<int32_t, kScreenWidth>;
 inline constexpr int32_t kNoPick = -1;
 
 constexpr int32_t PickAt(Point at, Size picture) {
-  return InRange(at.x, picture.w) && InRange(at.y, picture.h) ? at.y * picture.w + at.x : kNoPick;
+  // As unsigned numbers, the negative ones are too large.
+  const auto isBelow = [](uint32_t value, uint32_t limit) { return value < limit; };
+  return isBelow(at.x, picture.w) && isBelow(at.y, picture.h) ? at.y * picture.w + at.x : kNoPick;
 }
 
 /// Evenly spaced pixels of the top row of a picture that is `width` wide.

@@ -1,8 +1,10 @@
 // A picture twisted about a centre, the more the farther out, that untwists over the frames.
 //
-// All pixels at one distance from the centre are turned and scaled alike, by whole degrees. So no
-// pixel needs its own angle, and those that mirror each other about the centre share their turn.
+// All pixels of a thin ring about the centre are turned alike, by whole degrees. So no pixel needs
+// an angle of its own: it looks up its ring, and turns what it finds into its own direction.
+// Pixels that mirror each other about the centre share the look-up.
 #include <cmath>
+#include <vector>
 
 #include "effects/common/effect.h"
 #include "effects/geometry/picked_rows.h"
@@ -27,82 +29,104 @@ struct SwirlParams {
   Easing zoomEasing;
 };
 
-/// A rotation, both parts of which may carry the same scale.
-struct Turn {
-  double cosine;
-  double sine;
+struct Offset {
+  double x;
+  double y;
 };
 
-/// For more than a turn backwards up to less than a turn forwards.
-Turn LookUpTurn(int degrees) {
-  static const auto kTurns = [] {
-    std::array<Turn, 2 * kDegreesPerTurn> turns;
-    for (int i = 0; i < std::ssize(turns); ++i) {
+/// The unit vector at that angle, which is less than a turn in either direction.
+Offset LookUpDirection(int degrees) {
+  static const auto kDirections = [] {
+    std::array<Offset, 2 * kDegreesPerTurn> directions;
+    for (int i = 0; i < std::ssize(directions); ++i) {
       const double angle = (i - kDegreesPerTurn) * (1.0 / kDegreesPerTurn) * kShortTurn;
-      turns[i] = {std::cos(angle), std::sin(angle)};
+      directions[i] = {std::cos(angle), std::sin(angle)};
     }
-    return turns;
+    return directions;
   }();
-  return kTurns[degrees + kDegreesPerTurn];
+  return kDirections[degrees + kDegreesPerTurn];
 }
 
-/// The mapping of one frame.
-struct Swirl {
-  using RowTurns = std::array<Turn, kScreenWidth>;
-
-  Point center;
-  Point centerInPicture;
-  Size pictureSize;
-  int32_t twistDegrees;
-  double zoom;
-
-  /// Takes an offset of length `distance` from the centre to its offset in the picture.
-  Turn GetTurn(double distance) const {
-    const int twistRadius = std::max(std::min(pictureSize.w, pictureSize.h) / 2, 1);
-    const double radius = distance / zoom;
-    const int degrees = MulDiv(ToInt(radius * 10), twistDegrees, twistRadius * 10);
-    const Turn turn = LookUpTurn(degrees % kDegreesPerTurn);
-    const double scale = std::max(ToInt(radius), 1) / std::max(distance, 1.0);
-    return {turn.cosine * scale, turn.sine * scale};
+/// The twist of one frame.
+class Twist {
+ public:
+  Twist(int32_t degrees, Size picture, double zoom)
+      : degrees_(degrees),
+        referenceRing_(std::max(std::min(picture.w, picture.h) / 2, 1) * kRingsPerPixel),
+        zoom_(zoom),
+        innerRings_(kTabulatedRings) {
+    for (int ring = 0; ring < kTabulatedRings; ++ring) innerRings_[ring] = CalcRing(ring);
   }
 
-  void FillTurns(int y, RowTurns& turns) const {
-    const double dy = y - center.y;
-    for (int x = 0; x < kScreenWidth; ++x) {
-      const double dx = x - center.x;
-      const int64_t mirror = int64_t{2} * center.x - x;
-      turns[x] = InRange(mirror, x) ? turns[mirror] : GetTurn(std::sqrt(dx * dx + dy * dy));
-    }
+  /// What a screen pixel's offset from the centre is multiplied by, as a complex number, to give
+  /// its offset in the picture.
+  Offset GetFactor(double distance) const {
+    const int ring = ToInt(distance / zoom_ * kRingsPerPixel);
+    const Offset start = ring < kTabulatedRings ? innerRings_[ring] : CalcRing(ring);
+    const double toUnit = 1 / std::max(distance, 1.0);
+    return {start.x * toUnit, start.y * toUnit};
   }
 
-  int32_t Pick(double dx, double dy, Turn turn) const {
-    const Point offset{RoundToInt(dx * turn.cosine - dy * turn.sine),
-                       RoundToInt(dx * turn.sine + dy * turn.cosine)};
-    return PickAt(centerInPicture + offset, pictureSize);
+ private:
+  static constexpr int kRingsPerPixel = 10;
+  /// Enough for the screen's diagonal, unless the picture is scaled down.
+  static constexpr int kTabulatedRings = 1000 * kRingsPerPixel;
+
+  /// Where the ring is read for the screen pixel straight to the right of the centre.
+  Offset CalcRing(int ring) const {
+    const Offset direction =
+        LookUpDirection(MulDiv(ring, degrees_, referenceRing_) % kDegreesPerTurn);
+    const int radius = std::max(ring / kRingsPerPixel, 1);
+    return {radius * direction.x, radius * direction.y};
   }
 
-  RowPicks PickRow(int y, const RowTurns& turns) const {
-    RowPicks picks;
-    for (int x = 0; x < kScreenWidth; ++x) picks[x] = Pick(x - center.x, y - center.y, turns[x]);
-    // The centre has no direction of its own, and takes that of its right neighbour.
-    if (y == center.y && InRange(center.x, kScreenWidth)) {
-      picks[center.x] = Pick(1, 0, turns[center.x]);
-    }
-    return picks;
-  }
+  int32_t degrees_;  ///< At the reference ring.
+  int referenceRing_;
+  double zoom_;
+  std::vector<Offset> innerRings_;
 };
 
-void PutSwirled(const CPicture& picture, const Swirl& swirl, int opacity) {
-  const PickStyle style{PutKind::kMasked, {.rounding = Rounding::kOnce}, opacity};
-  Swirl::RowTurns turns;
+using RowFactors = std::array<Offset, kScreenWidth>;
+
+RowFactors GetRowFactors(const Twist& twist, Point center, int y) {
+  const double dy = y - center.y;
+  RowFactors factors;
+  for (int x = 0; x < kScreenWidth; ++x) {
+    const double dx = x - center.x;
+    const int64_t mirror = int64_t{2} * center.x - x;
+    factors[x] =
+        InRange(mirror, x) ? factors[mirror] : twist.GetFactor(std::sqrt(dx * dx + dy * dy));
+  }
+  return factors;
+}
+
+RowPicks PickRow(const RowFactors& factors, Point center, int y, Point centerInPicture, Size size) {
+  // No radius comes near the limits of an int, so this can do without RoundToInt's checks.
+  const auto pick = [=](double dx, double dy, Offset factor) {
+    const Point offset{static_cast<int>(dx * factor.x - dy * factor.y + 0.5),
+                       static_cast<int>(dx * factor.y + dy * factor.x + 0.5)};
+    return PickAt(centerInPicture + offset, size);
+  };
+  RowPicks picks;
+  for (int x = 0; x < kScreenWidth; ++x) picks[x] = pick(x - center.x, y - center.y, factors[x]);
+  // The centre has no direction of its own, and takes that of its right neighbour.
+  if (y == center.y && InRange(center.x, kScreenWidth))
+    picks[center.x] = pick(1, 0, factors[center.x]);
+  return picks;
+}
+
+void PutTwisted(const CPicture& picture, const Twist& twist, Point center, Point centerInPicture,
+                int opacity) {
   for (int y = 0; y < kScreenHeight; ++y) {
-    const int mirror = Saturate(int64_t{2} * swirl.center.y - y);
+    const int mirror = Saturate(int64_t{2} * center.y - y);
     if (InRange(mirror, y)) continue;
-    swirl.FillTurns(y, turns);
-    PutPicks(picture, swirl.PickRow(y, turns), 0, y, style);
-    if (mirror > y && mirror < kScreenHeight) {
-      PutPicks(picture, swirl.PickRow(mirror, turns), 0, mirror, style);
-    }
+    const RowFactors factors = GetRowFactors(twist, center, y);
+    const auto putRow = [&](int row) {
+      PutPicks(picture, PickRow(factors, center, row, centerInPicture, picture.GetSize()), 0, row,
+               {PutKind::kMasked, {.rounding = Rounding::kOnce}, opacity});
+    };
+    putRow(y);
+    if (mirror > y && mirror < kScreenHeight) putRow(mirror);
   }
 }
 
@@ -118,13 +142,9 @@ class CEffectSwirl : public CEffect<SwirlParams> {
     const Point center{p.centerX, p.centerY};
     const int twistLeft = 10000 - Ease(record, 0, 10000, p.twistEasing);
     const int zoom = std::max(Ease(record, p.fromZoom * 10, p.toZoom * 10, p.zoomEasing), 1);
-    const Swirl swirl{.center = center,
-                      .centerInPicture = center + record.dest.Origin(),
-                      .pictureSize = picture->GetSize(),
-                      .twistDegrees = MulDiv(p.twistDegrees, twistLeft, 10000),
-                      .zoom = zoom * 0.001};
+    const Twist twist(MulDiv(p.twistDegrees, twistLeft, 10000), picture->GetSize(), zoom * 0.001);
     const int opacity = Ease(record, p.fromOpacity, p.toOpacity, p.opacityEasing);
-    PutSwirled(*picture, swirl, std::clamp(opacity, 0, 100));
+    PutTwisted(*picture, twist, center, center + record.dest.Origin(), std::clamp(opacity, 0, 100));
   }
 };
 
