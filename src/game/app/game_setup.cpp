@@ -31,6 +31,8 @@
 #include "game/screens/unit_panels.h"
 
 // Between battles
+#include "game/screens/destination_select_mode.h"
+#include "game/screens/headquarters/headquarters_mode.h"
 
 namespace hextale {
 namespace {
@@ -75,8 +77,10 @@ void AddPanelsAndPopups(CTacticsGame& game) {
   Add<CTurnBannerMode>(game);
 }
 
-void AddModesBetweenBattles([[maybe_unused]] CTacticsGame& game) {
-  // PENDING(hq): Add<CHeadquartersMode>(game), the destination screen and its back button
+void AddModesBetweenBattles(CTacticsGame& game) {
+  Add<CHeadquartersMode>(game);
+  Add<CDestinationSelectMode>(game);
+  Add<CDestinationBackButtonMode>(game);
 }
 
 /// Overlays are stepped and drawn in the order given, but not during fades.

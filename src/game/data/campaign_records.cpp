@@ -22,6 +22,11 @@ std::string GetUnitFilterName(int filter) {
   return Cp932(kNames[InRange(filter, std::size(kNames)) ? filter : kFilterNone]);
 }
 
+std::optional<int> SkillRequirement::GetTrack() const {
+  const int track = reference - kFirstTrack;
+  return InRange(track, kDevTrackCount) ? std::optional(track) : std::nullopt;
+}
+
 int SkillRecord::GetBonus(int index) const {
   return InRange(index, kSkillBonusCount) ? bonus[index] : 0;
 }

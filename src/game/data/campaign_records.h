@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -86,7 +87,11 @@ struct SkillRequirement {
   static constexpr int kFirstTrack = 901;
 
   int16_t reference = 0;  ///< A skill id, or kFirstTrack + a track; 0 or less for none.
-  int16_t value = 0;
+  int16_t value = 0;  ///< The track's least level, from 1; or whether the skill must have appeared.
+
+  bool IsPresent() const { return reference > 0; }
+  /// None unless it refers to a track that exists.
+  std::optional<int> GetTrack() const;
 };
 
 struct SkillRecord {

@@ -21,8 +21,7 @@ bool AreIds(std::span<const int16_t> ids, int count) {
 }
 
 bool IsRequirement(const SkillRequirement& requirement) {
-  return requirement.reference <= kSkillCount ||
-         InRange(requirement.reference - SkillRequirement::kFirstTrack, kDevTrackCount);
+  return requirement.reference <= kSkillCount || requirement.GetTrack();
 }
 
 bool IsRewardSound(const MissionRecord& mission) {

@@ -32,6 +32,28 @@ bool CButtonScreenModeBase::UpdateButton(CImageButton& button) const {
   return button.Update(mousePosition_, mouseMoved_, IsLeftClicked());
 }
 
+bool CButtonScreenModeBase::IsButtonClicked(CImageButton& button) const {
+  button.Unpress();
+  return UpdateButton(button) && IsLeftClicked();
+}
+
+bool CButtonScreenModeBase::IsButtonPressed(CImageButton& button) const {
+  return IsButtonClicked(button) && button.IsPressed();
+}
+
+std::optional<int> CButtonScreenModeBase::CheckSystemScreens() {
+  const ButtonCode code = game_.CheckOptionButton();
+  if (HandleButtonCode(code) == 0) return game_.EnterSystemScreen(kModeSystemMenu, GetModeNumber());
+  if (IsBeingPushed(code)) return kNoMode;
+  const int screen = game_.CheckShortcutKeys(GetModeNumber());
+  return screen == kNoMode ? std::nullopt : std::optional(screen);
+}
+
+void CButtonScreenModeBase::StartMusic(GameVar variable) {
+  const int music = GetVar(variable);
+  if (music != game_.GetCurrentBgm()) game_.PlayBgm(music);
+}
+
 void CButtonScreenModeBase::PlayDecideSound() const { game_.PlaySystemSound(kDecideSound); }
 
 void CButtonScreenModeBase::PlayCancelSound() const { game_.PlaySystemSound(kCancelSound); }

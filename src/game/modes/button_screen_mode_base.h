@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/modes/button_cells.h"
 #include "game/modes/game_mode_base.h"
 #include "game/modes/image_button.h"
@@ -18,6 +20,10 @@ class CButtonScreenModeBase : public CGameModeBase {
                    int panel = kNoButtonCell) const;
   /// Updates the button with this frame's mouse; gives whether that is on it.
   bool UpdateButton(CImageButton& button) const;
+  /// Lets the button come up and updates it; gives whether it was clicked, disabled or not.
+  bool IsButtonClicked(CImageButton& button) const;
+  /// The same, but only for a click that has pressed it.
+  bool IsButtonPressed(CImageButton& button) const;
 
   /// A screen may move a cell, or change its source, before it sets the cell's button up.
   ButtonCell& GetCell(int cell) { return cells_[cell]; }
@@ -34,6 +40,10 @@ class CButtonScreenModeBase : public CGameModeBase {
  protected:
   /// Comes first in every step.
   void TrackMouse();
+  /// Serves the option button and the shortcut keys. When they take this step, gives its result.
+  std::optional<int> CheckSystemScreens();
+  /// Plays the music that the variable names, unless it is playing already.
+  void StartMusic(GameVar variable);
 
  private:
   static constexpr Point kNoPosition{-1, -1};

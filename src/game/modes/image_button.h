@@ -30,6 +30,8 @@ class CImageButton {
   State GetState() const { return state_; }
   bool IsPressed() const { return state_ == State::kPressed; }
   void SetState(State state);
+  /// Makes it idle, or disabled.
+  void SetUsable(bool usable) { SetState(usable ? State::kIdle : State::kDisabled); }
   /// Lets a pressed button come up again.
   void Unpress();
   void MarkForRedraw() { needsRedraw_ = true; }

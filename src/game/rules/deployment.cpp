@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/data/game_tables.h"
+#include "game/rules/army.h"
 #include "game/rules/hex_geometry.h"
 #include "game/rules/unit_rules.h"
 
@@ -143,9 +144,7 @@ void BuildForceUnits() {
 void PlaceMapAllies() {
   GameTables& tables = Tables();
   // The allies of a sortie that was called off are still there.
-  for (stCharactorBase& pilot : tables.playerUnits) {
-    if (pilot.sortie != 0) pilot = {};
-  }
+  DismissMapAllies();
   CampBuilder camp(kAlliedCampForce, kAlliedCampForce);
   EntrySupply entries(IsFreeEntry);
   for (const stMapEnemy& entry : tables.map.entries) {

@@ -7,6 +7,7 @@
 #include "game/app/tactics_game.h"
 #include "game/data/panel_layout.h"
 #include "game/modes/layout_painter.h"
+#include "game/rules/army.h"
 #include "media/graphics/screen.h"
 
 namespace hextale {
@@ -25,15 +26,10 @@ constexpr int kSecondTwin = 3;
 
 /// Recalls the forces, sends the units that were lent home, and ends the auto battle.
 void Demobilize() {
-  GameTables& tables = Tables();
-  for (int force = 0; force < kPlayerForceCount; ++force) {
-    tables.forces[force].placement = ForcePlacement::kNotPlaced;
-  }
-  for (stCharactorBase& pilot : tables.playerUnits) {
-    if (pilot.sortie != 0) pilot = {};
-  }
-  tables.system.autoBattle = 0;
-  tables.map.info.computerSide[kPlayerSide] = 0;
+  ResetPlacements();
+  DismissMapAllies();
+  Tables().system.autoBattle = 0;
+  Tables().map.info.computerSide[kPlayerSide] = 0;
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ void WriteOpeningChapter(Sample& sample, std::string_view script);
 
 // What the hub offers.
 
-// PENDING(hq): declare the campaign's chapter here, and name it in kHubRows
+void WriteCampaignChapter(Sample& sample, std::string_view script);
 
 // PENDING(extras): declare the town's chapter here, and name it in kHubRows
 

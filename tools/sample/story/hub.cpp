@@ -18,7 +18,7 @@ struct HubRow {
 
 /// Replays click on these rows, so they keep their places.
 constexpr HubRow kHubRows[] = {
-    {"March to the frontier", "campaign", nullptr},
+    {"March to the frontier", "campaign", WriteCampaignChapter},
 
     {"Around town", "town", nullptr},
 

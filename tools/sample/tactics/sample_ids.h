@@ -83,7 +83,9 @@ enum Skill : int16_t {
   kAmbush,
   kBanner,
   kFortune,
+  kFirstCustom,  ///< The Guard's customs are small skills that it knows from the start.
 };
+inline constexpr int kCustomCount = 13;
 
 // The campaign is one stage with two locations, whose maps have their numbers.
 inline constexpr int kStage = 1;

@@ -157,6 +157,42 @@ constexpr SkillDesign kSkillDesigns[] = {
      kSkillMaxDamage},
 };
 
+struct Custom {
+  std::string_view name;
+  std::string_view description;
+  Bonus bonus;
+  int16_t brightness;
+  int16_t kindness;
+};
+
+constexpr Custom kCustoms[kCustomCount] = {
+    {"Tea Time", "HP +8.", {kBonusMaxHp, 8}, 3, 3},
+    {"Porridge", "HP +10.", {kBonusMaxHp, 10}, -3, 2},
+    {"Squint", "Hit rate +5.", {kBonusHit, 5}, -2, 0},
+    {"Darts", "Hit rate +4.", {kBonusHit, 4}, 4, 0},
+    {"Duck!", "Evasion +5.", {kBonusEvasion, 5}, 2, 0},
+    {"Tiptoe", "Evasion +4.", {kBonusEvasion, 4}, -2, 3},
+    {"Pot Lids", "Take 5% less\ndamage.", {kBonusDefence, -5}, 2, 0},
+    {"Woollens", "Take 4% less\ndamage.", {kBonusDefence, -4}, 0, 4},
+    {"Naps", "Towns heal 10%\nmore.", {kBonusRecovery, 10}, 0, 2},
+    {"Ballads", "Towns heal 8%\nmore.", {kBonusRecovery, 8}, 5, 0},
+    {"Scowl", "The best blows\ndeal 4 more.", {kBonusDamageMax, 4}, -3, -3},
+    {"Bellow", "The best blows\ndeal 3 more.", {kBonusDamageMax, 3}, 3, -3},
+    {"Elbows", "The worst blows\ndeal 3 more.", {kBonusDamageMin, 3}, 0, -4},
+};
+
+SkillDesign DesignCustom(int index) {
+  const Custom& custom = kCustoms[index];
+  return {.skill = static_cast<Skill>(kFirstCustom + index),
+          .name = custom.name,
+          .description = custom.description,
+          .cost = 1,
+          .filter = kFilterAll,
+          .bonuses = {custom.bonus},
+          .brightness = custom.brightness,
+          .kindness = custom.kindness};
+}
+
 SkillRecord MakeSkill(const SkillDesign& design) {
   SkillRecord skill{.name = Field(design.name),
                     .cost = design.cost,
@@ -182,6 +218,9 @@ void AddSkills(TacticsSample& tactics) {
   GameTables& tables = tactics.GetTables();
   for (const SkillDesign& design : kSkillDesigns)
     tables.skills[design.skill - 1] = MakeSkill(design);
+  for (int i = 0; i < kCustomCount; ++i) {
+    tables.skills[kFirstCustom - 1 + i] = MakeSkill(DesignCustom(i));
+  }
   for (SkillLevelRecord& track : tables.skillLevels) {
     for (int level = 1; level <= kMaxDevLevel; ++level) track.levelCost[level] = 100 * level;
   }

@@ -32,19 +32,6 @@ void CopyInto(Image& sheet, const Image& image, Point at) {
 TacticsSample::TacticsSample(Sample& sample)
     : sample_(sample), tables_(std::make_unique<GameTables>()) {}
 
-ScriptVar TacticsSample::Variable(GameVar variable) {
-  // The number of endings has to outlast a play-through.
-  const bool isGlobal = variable == GameVar::kEndCount;
-  return sample_.Variable(GetGameVarName(variable),
-                          isGlobal ? VariableScope::kGlobal : VariableScope::kStory);
-}
-
-void TacticsSample::Call(ScriptBuilder& script, GameFunctionId function,
-                         const std::vector<ScriptExpr>& arguments) {
-  const auto& info = *std::ranges::find(kGameFunctions, function, &GameFunctionInfo::id);
-  script.Function(sample_.Function(info.name), arguments);
-}
-
 LayoutRecord& TacticsSample::SetRow(SampleRow row, const Rect& area) {
   LayoutRecord& record = GetRow(row);
   record.x = area.x;

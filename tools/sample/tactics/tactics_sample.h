@@ -9,7 +9,6 @@
 #include "authoring/picture_writer.h"
 #include "authoring/tactics_files.h"
 #include "game/data/picture_names.h"
-#include "game/data/script_names.h"
 #include "sample/art/canvas.h"
 #include "sample/sample.h"
 
@@ -41,11 +40,6 @@ class TacticsSample {
 
   Sample& GetSample() { return sample_; }
   GameTables& GetTables() { return *tables_; }
-
-  ScriptVar Variable(GameVar variable);
-  /// Has the script call one of the game's functions.
-  void Call(ScriptBuilder& script, GameFunctionId function,
-            const std::vector<ScriptExpr>& arguments = {});
 
   /// Sets a row that is only a place. The reference is good until the table gets another row.
   LayoutRecord& SetRow(SampleRow row, const Rect& area);

@@ -1,15 +1,15 @@
 #include "sample/tactics/tactics_topics.h"
 
 #include "game/data/ext_save_block.h"
+#include "sample/tactics/script_calls.h"
 #include "sample/tactics/tactics_sample.h"
 
 namespace hextale {
 namespace {
 
 /// The game looks all of these up as it starts.
-void AddScriptNames(TacticsSample& tactics) {
-  for (size_t i = 0; i < kGameVarNames.size(); ++i) tactics.Variable(static_cast<GameVar>(i));
-  Sample& sample = tactics.GetSample();
+void AddScriptNames(Sample& sample) {
+  for (size_t i = 0; i < kGameVarNames.size(); ++i) GameVariable(sample, static_cast<GameVar>(i));
   for (const GameFunctionInfo& function : kGameFunctions) sample.Function(function.name);
   sample.Command(kHeadquartersCommand);
   sample.Command(kDestinationCommand);
@@ -23,7 +23,7 @@ void WriteTacticsGame(Sample& sample) {
       .Set("extSaveDataSize1", static_cast<int>(sizeof(ExtSaveBlock)));
 
   TacticsSample tactics(sample);
-  AddScriptNames(tactics);
+  AddScriptNames(sample);
   AddArmies(tactics);
   AddTerrain(tactics);
   AddSkills(tactics);
@@ -45,6 +45,12 @@ void WriteTacticsGame(Sample& sample) {
   AddBattleEvents(tactics);
 
   // Between battles
+  AddHeadquartersFrame(tactics);
+  AddAreaMapPage(tactics);
+  AddForcePages(tactics);
+  AddUnitsPage(tactics);
+  AddSkillPage(tactics);
+  AddDestinations(tactics);
 
   tactics.Finish();
 }

@@ -31,5 +31,11 @@ void AddBattlePopups(TacticsSample& tactics);
 void AddBattleEvents(TacticsSample& tactics);
 
 // Between battles
+void AddHeadquartersFrame(TacticsSample& tactics);
+void AddAreaMapPage(TacticsSample& tactics);
+void AddForcePages(TacticsSample& tactics);
+void AddUnitsPage(TacticsSample& tactics);
+void AddSkillPage(TacticsSample& tactics);
+void AddDestinations(TacticsSample& tactics);
 
 }  // namespace hextale

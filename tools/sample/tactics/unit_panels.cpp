@@ -21,8 +21,9 @@ constexpr Size kAttackSize{kColumnWidth, 130};
 static_assert(kBackdropSize.h + kStatusSize.h + kAttackSize.h == kPlayerPanel.h);
 
 // In the headquarters, between the stock, the status bar and the roster.
-constexpr Point kInfoStatusPlace{372, 146};
-constexpr Point kInfoAttackPlace{548, 147};
+constexpr Point kInfoStatusPlace{370, 137};
+/// Wider than in battle, to cover the page's hint.
+constexpr Rect kInfoAttackFrame = Rect::At({548, 137}, {236, kStatusSize.h});
 
 constexpr Rect kPortrait = Rect::At({5, 7}, kPortraitSize);
 constexpr Rect kExpGauge{kHpGauge.x, kFullExpMark.at.y, kHpGauge.w, kHpGauge.h};
@@ -52,8 +53,8 @@ Canvas MakeStatusFrame() {
   return canvas;
 }
 
-Canvas MakeAttackFrame() {
-  Canvas canvas = MakePanel(kAttackSize, PanelStyle::kDark);
+Canvas MakeAttackFrame(Size size) {
+  Canvas canvas = MakePanel(size, PanelStyle::kDark);
   for (int line = kDamageLine; line <= kAmmoLine; ++line) {
     if (line % 2 == 0) canvas.Fill(Box({7, LineTop(line) - 1, 158, 16}), kSky.Faded(0.1));
     Caption(canvas, {10, LineTop(line) + 7}, kAttackCaptions[line]);
@@ -92,10 +93,12 @@ void AddFrames(TacticsSample& tactics) {
          {{kPlayerStatusFrameRow, kPlayerPanel.Origin() + kStatus},
           {kEnemyStatusFrameRow, kEnemyPanel.Origin() + kStatus},
           {kInfoStatusFrameRow, kInfoStatusPlace}});
-  addAll("qar_pa01", MakeAttackFrame(),
+  addAll("qar_pa01", MakeAttackFrame(kAttackSize),
          {{kPlayerAttackFrameRow, kPlayerPanel.Origin() + kAttack},
-          {kEnemyAttackFrameRow, kEnemyPanel.Origin() + kAttack},
-          {kInfoAttackFrameRow, kInfoAttackPlace}});
+          {kEnemyAttackFrameRow, kEnemyPanel.Origin() + kAttack}});
+  Canvas wide = MakeAttackFrame(kInfoAttackFrame.GetSize());
+  DrawEmblem(wide, {198, 66}, 24);
+  addAll("ta_parts03", wide, {{kInfoAttackFrameRow, kInfoAttackFrame.Origin()}});
 }
 
 void AddBackdrops(TacticsSample& tactics) {

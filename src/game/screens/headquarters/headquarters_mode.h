@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+
+#include "game/modes/button_screen_mode_base.h"
+
+namespace hextale {
+
+class CBattleMapMode;
+class CHeadquartersPage;
+class CUnitListPanelMode;
+
+/// The screen between two battles: the tabs and the status bar around one of its pages. Which page
+/// and which forces it shows is kept in the system record. When the script asks for it to be
+/// skipped, its first step starts a battle that the map's allies fight alone.
+class CHeadquartersMode : public CButtonScreenModeBase {
+ public:
+  explicit CHeadquartersMode(CTacticsGame& game);
+  ~CHeadquartersMode() override;
+
+  void Init() override;
+  int Calc() override;
+  void Print() override;
+  void End() override;
+
+  // What the pages use.
+  void OpenPage(HeadquartersPage page);
+  /// A page turns the tabs, the option button and the shortcut keys off while it awaits an answer.
+  void SetTabsActive(bool active) { tabsActive_ = active; }
+
+  int GetStage() const { return GetVar(GameVar::kStage); }
+  /// A location of the stage, from 1. Null when the stage or the location does not exist.
+  const AreaBaseRecord* FindArea(int location) const;
+
+  CTacticsGame& GetGame() const { return tactics_; }
+  Point GetMousePosition() const { return mouse_.GetPosition(); }
+  CBattleMapMode& GetBattleMap() const;
+  CUnitListPanelMode& GetUnitList() const;
+
+ private:
+  static constexpr int kTabCount = 5;
+
+  void ReadForcesFromScript();
+  void SetupTabs();
+  int StartAutomaticSortie();
+  void CalcTabs();
+  void DrawTabs();
+  void DrawStatusBar() const;
+
+  bool HasTabs() const { return Tables().system.hqPage != HeadquartersPage::kSortie; }
+  /// Null on the page of the special parts, which is nothing but a disabled tab.
+  CHeadquartersPage* GetPage() const;
+
+  std::map<HeadquartersPage, std::unique_ptr<CHeadquartersPage>> pages_;
+  std::array<CImageButton, kTabCount> tabs_;
+  bool tabsActive_ = true;
+  bool skipped_ = false;
+  int heroinesAppeared_ = 0;
+};
+
+}  // namespace hextale

@@ -1,0 +1,105 @@
+#include "game/screens/headquarters/sortie_page.h"
+
+#include <algorithm>
+
+#include "game/data/headquarters_layout.h"
+#include "game/rules/army.h"
+#include "game/rules/deployment.h"
+#include "game/screens/headquarters/headquarters_mode.h"
+
+namespace hextale {
+
+CSortiePage::CSortiePage(CHeadquartersMode& screen)
+    : CHeadquartersPage(screen), force_(screen, &stSystem::hqSelect), question_(screen) {}
+
+void CSortiePage::Setup() {
+  const AreaBaseRecord* area = screen_.FindArea(Tables().system.location);
+  maxForces_ = area ? area->maxForces : 0;
+  availableForces_ = MusterForces();
+  question_.Close();
+  force_.Setup();
+  SetupButton(place_, "shutu_pa00_b1", kCellPlaceButton);
+  SetupButton(cancelPlacement_, "shutu_pa00_b2", kCellPlaceButton);
+  SetupButton(start_, "shutu_pa00_b3", kCellStartButton);
+  SetupButton(back_, "shutu_pa00_b4", kCellBackButton);
+  UpdateButtons();
+}
+
+bool CSortiePage::IsForcePlaced() const {
+  return force_.GetForce().placement == ForcePlacement::kPlaced;
+}
+
+void CSortiePage::UpdateButtons() {
+  const int placed = CountPlacedForces();
+  place_.SetUsable(force_.GetForce().CountUnits() > 0 && placed < maxForces_);
+  start_.SetUsable(placed > 0);
+}
+
+int CSortiePage::Calc() {
+  if (question_.IsOpen()) {
+    return question_.Calc() == CQuestionBox::Answer::kYes ? StartBattle() : kNoMode;
+  }
+  if (force_.CalcArrows()) UpdateButtons();
+  force_.CalcSlots(/*clickable=*/false);
+
+  if (IsForcePlaced()) {
+    if (screen_.IsButtonClicked(cancelPlacement_)) CancelPlacement();
+  } else if (screen_.IsButtonPressed(place_)) {
+    screen_.PlayDecideSound();
+    force_.GetForce().placement = ForcePlacement::kBeingPlaced;
+    return kModeDeployment;
+  }
+
+  if (screen_.IsButtonPressed(start_)) {
+    AskToStart();
+  } else if (screen_.IsButtonClicked(back_)) {
+    AbandonSortie();
+  }
+  return kNoMode;
+}
+
+void CSortiePage::CancelPlacement() {
+  screen_.PlayCancelSound();
+  RemoveForce(force_.GetForceIndex() + 1);
+  force_.GetForce().placement = ForcePlacement::kNotPlaced;
+  UpdateButtons();
+}
+
+void CSortiePage::AskToStart() {
+  screen_.PlayDecideSound();
+  if (CountPlacedForces() < std::min(availableForces_, maxForces_)) {
+    question_.Ask(CQuestionBox::BoxSize::kLarge,
+                  "まだ配置可能な指揮官がいますが、戦闘を開始しますか？");
+  } else {
+    question_.Ask(CQuestionBox::BoxSize::kSmall, "戦闘を開始しますか？");
+  }
+}
+
+int CSortiePage::StartBattle() const {
+  Tables().map.info.computerSide[kPlayerSide] = 0;
+  Tables().system.autoBattle = 0;
+  Tables().system.SetPhase(BattlePhase::kBattleStart);
+  return kModeStageStart;
+}
+
+void CSortiePage::AbandonSortie() const {
+  screen_.PlayCancelSound();
+  DismissMapAllies();
+  screen_.OpenPage(HeadquartersPage::kAreaMap);
+}
+
+void CSortiePage::Print() {
+  force_.DrawHeroine();
+  force_.DrawSlots();
+  if (const PointCoordRecord* count = Tables().pointLayout.Find(kSortieCountPoint)) {
+    DrawDigits(kSortieDigitsRow, count->GetPosition(), CountPlacedForces(), 1);
+    DrawDigits(kSortieDigitsRow, count->GetPosition() + Point{count->w, 0}, maxForces_, 1);
+  }
+  force_.DrawDetails();
+  (IsForcePlaced() ? cancelPlacement_ : place_).Draw();
+  start_.Draw();
+  back_.Draw();
+  question_.Print();
+}
+
+}  // namespace hextale
