@@ -13,8 +13,8 @@ inline constexpr Rect kTerrainPanel{0, 124, kColumnWidth, 60};
 inline constexpr Rect kMapPanel{176, 0, 380, 40};
 inline constexpr Rect kPlayerPanel{0, 256, kColumnWidth, 344};
 inline constexpr Rect kEnemyPanel{628, 256, kColumnWidth, 344};
-inline constexpr Rect kEnemySpeech{174, 392, 452, 100};
-inline constexpr Rect kPlayerSpeech{174, 496, 452, 100};
+inline constexpr Rect kPlayerSpeech{174, 392, 452, 100};
+inline constexpr Rect kEnemySpeech{174, 496, 452, 100};
 inline constexpr Rect kConditionsPopup{200, 140, 400, 280};
 
 /// For the map's buttons. The system button also serves the unit list, whose grid begins at y 79.
