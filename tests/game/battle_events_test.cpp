@@ -21,8 +21,13 @@ using testing::ElementsAre;
 
 class BattleTalk : public BattlefieldTest {
  protected:
-  BattleEventRecord& AddEvent(EventTrigger trigger, int16_t speaker1, int16_t speaker2 = kNoSpeaker) {
-    return tables.events[eventCount_++] = {.trigger = trigger, .speaker1 = speaker1, .speaker2 = speaker2, .levelMax = kMaxLevel, .count = -1};
+  BattleEventRecord& AddEvent(EventTrigger trigger, int16_t speaker1,
+                              int16_t speaker2 = kNoSpeaker) {
+    return tables.events[eventCount_++] = {.trigger = trigger,
+                                           .speaker1 = speaker1,
+                                           .speaker2 = speaker2,
+                                           .levelMax = kMaxLevel,
+                                           .count = -1};
   }
 
   std::optional<Talk> Choose(EventTrigger trigger, const BattleEventRecord* lastShown = nullptr) {
@@ -44,8 +49,9 @@ TEST_F(BattleTalk, EachTriggerCastsItsOwnSpeakers) {
     EventTrigger trigger;
     const stUnit* first;
     const stUnit* second;
-  } cases[] = {{kTurnStart, &own, &enemy}, {kAttack, &own, &enemy}, {kDestroyed, &enemy, nullptr},
-               {kKill, &own, &enemy}, {kDamaged, &own, nullptr}, {kWait, &own, nullptr},
+  } cases[] = {{kTurnStart, &own, &enemy},      {kAttack, &own, &enemy},
+               {kDestroyed, &enemy, nullptr},   {kKill, &own, &enemy},
+               {kDamaged, &own, nullptr},       {kWait, &own, nullptr},
                {kMissionAchieved, &own, &enemy}};
   for (const auto& [trigger, first, second] : cases) {
     EXPECT_FALSE(Choose(trigger));
@@ -258,7 +264,8 @@ TEST_F(Reinforcements, TheyFillTwoRingsFromTheTopAndThenFailWithoutATrace) {
 
 TEST_F(Reinforcements, BadRecordsAndFullTablesBringNobody) {
   const BattleEventRecord sound = event;
-  for (const auto field : {&BattleEventRecord::speaker2, &BattleEventRecord::levelMin, &BattleEventRecord::varTest1}) {
+  for (const auto field :
+       {&BattleEventRecord::speaker2, &BattleEventRecord::levelMin, &BattleEventRecord::varTest1}) {
     event = sound;
     event.*field = -9;
     EXPECT_FALSE(RunReinforcement(event));
@@ -308,7 +315,13 @@ TEST_F(UnitSheets, FiguresCountSkillsTargetAndStatus) {
   skill.bonus[kBonusHit] = 5;
   skill.bonus[kBonusRangeMax] = skill.bonus[kBonusAttackCount] = 1;
   unit.ammo[0] = 3;
-  AttackFigures expected{.ammo = 3, .maxAmmo = 5, .rangeMin = 1, .rangeMax = 2, .damage = 29, .hit = 85, .attackCount = 2};
+  AttackFigures expected{.ammo = 3,
+                         .maxAmmo = 5,
+                         .rangeMin = 1,
+                         .rangeMax = 2,
+                         .damage = 29,
+                         .hit = 85,
+                         .attackCount = 2};
   EXPECT_EQ(DescribeUnit(unit).attacks[kGroundClass], expected);
   EXPECT_EQ(DescribeUnit(unit).attacks[kAirClass], std::nullopt);
   EXPECT_EQ(DescribeUnit(unit).maxHp, 115);
@@ -323,7 +336,8 @@ TEST_F(UnitSheets, FiguresCountSkillsTargetAndStatus) {
   target.GetWeapon().evasion = 30;
   target.GetWeapon().defence.fill({.damagePercent = 50});
   EXPECT_EQ(DescribeUnit(unit, &target).attacks[kGroundClass]->hit, CalcHitRate(unit, target));
-  EXPECT_EQ(DescribeUnit(unit, &target).attacks[kGroundClass]->damage, CalcDamage(unit, target, 0, 9));
+  EXPECT_EQ(DescribeUnit(unit, &target).attacks[kGroundClass]->damage,
+            CalcDamage(unit, target, 0, 9));
 
   target.GetWeapon().air = kAirClass;
   unit.status = UnitStatus::kWeakened;

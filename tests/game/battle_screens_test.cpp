@@ -46,7 +46,9 @@ class BattleScreens : public GameTest {
 
   CTacticsGame& Tactics() { return static_cast<CTacticsGame&>(Game()); }
   template <typename Mode>
-  Mode& Get(GameModeNumber number) { return *Game().GetModeAs<Mode>(number); }
+  Mode& Get(GameModeNumber number) {
+    return *Game().GetModeAs<Mode>(number);
+  }
   const stUnit* ShownUnit(GameModeNumber panel) { return Get<CUnitPanelModeBase>(panel).GetUnit(); }
   int CurrentMode() { return Game().GetCurrentMode(); }
 
@@ -94,7 +96,8 @@ TEST(FormatConditions, NamesTheCountOrTheTurnLimit) {
   const auto format = [](VictoryType type) {
     return Utf8(FormatConditions({.turnLimit = 12, .victoryType = type, .victoryCount = 3}));
   };
-  EXPECT_EQ(format(VictoryType::kKeepBases), "すべての敵を倒すと勝利\n味方拠点数が3カ所以下まで減ると敗北\n");
+  EXPECT_EQ(format(VictoryType::kKeepBases),
+            "すべての敵を倒すと勝利\n味方拠点数が3カ所以下まで減ると敗北\n");
   EXPECT_EQ(format(VictoryType::kSurvive), "12ターンまで生き残れば勝利\nすべての味方を失うと敗北");
   EXPECT_EQ(format(VictoryType{8}), "その他");
 }
@@ -117,7 +120,8 @@ class BattleDialogue : public BattleScreens {
 
   /// The boxes are much redder than the map.
   bool ShowsBox(PanelPartsRow row) {
-    return ToRgb(PresentedAt(MiddleOf(Tables().partsLayout.Find(row)->GetRect()) + Point{0, 30})).r > 230;
+    return ToRgb(PresentedAt(MiddleOf(Tables().partsLayout.Find(row)->GetRect()) + Point{0, 30}))
+               .r > 230;
   }
 };
 
@@ -159,7 +163,8 @@ TEST_F(BattleScreens, MissionsAreRewardedOnceAndAnnounced) {
   tables.system.mysteryParts[6] = 0;
   const auto achieve = [&](MissionReward reward, uint16_t value) {
     tables.areas[0] = {.missions = {1}};
-    tables.missions[0] = {.condition = MissionCondition::kDestroyCount, .rewardKind = reward, .rewardValue = value};
+    tables.missions[0] = {
+        .condition = MissionCondition::kDestroyCount, .rewardKind = reward, .rewardValue = value};
     tables.system.SetPhase(BattlePhase::kCombat);
     ASSERT_TRUE(player->UntilMode(kModeSubMissionPopup, 2));
     player->Frames(1);
@@ -239,7 +244,8 @@ TEST_F(BattleResult, ADefeatGainsNothingButSendsTheAlliesHome) {
   EXPECT_EQ(Tactics().GetGameVar(GameVar::kTookPart + 3), 0);
   EXPECT_EQ(Tables().GetForce(4).placement, ForcePlacement::kNotPlaced);
   EXPECT_EQ(Tables().system.autoBattle, 0);
-  EXPECT_EQ(std::ranges::count(Tables().playerUnits, 0, &stCharactorBase::weapon), kUnitTableSize - 1);
+  EXPECT_EQ(std::ranges::count(Tables().playerUnits, 0, &stCharactorBase::weapon),
+            kUnitTableSize - 1);
 }
 
 TEST_F(BattleScreens, TheMinimapCentresTheCellUnderTheMouseWhileTheButtonIsHeld) {
@@ -247,7 +253,9 @@ TEST_F(BattleScreens, TheMinimapCentresTheCellUnderTheMouseWhileTheButtonIsHeld)
   const Size picture = Tactics().GetPictures().GetMinimap().GetSize();
   const Point origin = MiddleOf(Tables().partsLayout.Find(kMinimapFrameRow)->GetRect()) -
                        Point{(picture.w + 1) / 2, (picture.h + 1) / 2};
-  const auto dot = [&](Cell cell) { return origin + Point{5 * cell.x + 5, 5 * cell.y + 5 + cell.x % 2 * 2}; };
+  const auto dot = [&](Cell cell) {
+    return origin + Point{5 * cell.x + 5, 5 * cell.y + 5 + cell.x % 2 * 2};
+  };
   PointAt(dot({8, 3}));
   player->Press(dot({8, 3}));
   EXPECT_EQ(Tables().system.scroll, ScrollTargetForCell({8, 3}));
@@ -275,7 +283,8 @@ TEST_F(BattleScreens, AHeldKeyCountsOnce) {
 TEST_F(BattleScreens, APanelGivesWayToTheMouseExceptInCombat) {
   AwaitOrders();
   ClickCell(*player, {2, 5});
-  const Point corner = Tables().partsLayout.Find(kPlayerAttackFrameRow)->GetPosition() + Point{30, 12};
+  const Point corner =
+      Tables().partsLayout.Find(kPlayerAttackFrameRow)->GetPosition() + Point{30, 12};
   const Pixel panel = PresentedAt(corner);
   // A unit with zero HP out of zero must not divide.
   stUnit& unit = *FindUnitAt({2, 5});
@@ -298,8 +307,10 @@ class UnitList : public BattleScreens {
   UnitList() {
     AwaitOrders();
     BattleUnitTable& units = Tables().battleUnits;
-    std::fill(units.begin() + 40, units.begin() + 61 - CountSideUnits(kPlayerSide).alive, *FindUnitAt({2, 5}));
-    std::fill(units.begin() + 80, units.begin() + 101 - CountSideUnits(kEnemySide).alive, *FindUnitAt({6, 5}));
+    std::fill(units.begin() + 40, units.begin() + 61 - CountSideUnits(kPlayerSide).alive,
+              *FindUnitAt({2, 5}));
+    std::fill(units.begin() + 80, units.begin() + 101 - CountSideUnits(kEnemySide).alive,
+              *FindUnitAt({6, 5}));
     SwitchTo(kModeUnitList);
   }
 

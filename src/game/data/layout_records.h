@@ -25,6 +25,8 @@ struct LayoutRecord {
 
   Point GetPosition() const { return {x, y}; }
   Rect GetRect() const { return {x, y, w, h}; }
+  /// The right and bottom edges count too.
+  bool IsHitAt(Point point) const { return Rect{x, y, w + 1, h + 1}.Contains(point); }
   /// Frames lie side by side in the picture, and rows of frames below each other.
   Rect GetSource(int frame = 0, int row = 0) const {
     return {srcX + frame * w, srcY + row * h, w, h};

@@ -49,11 +49,7 @@ void CButtonModeBase::Print() {
       .Put(layout_->GetPosition(), GetFrameSource(), /*transparent=*/true);
 }
 
-bool CButtonModeBase::HitTest() {
-  if (!layout_) return false;
-  const Rect withEdges{layout_->x, layout_->y, layout_->w + 1, layout_->h + 1};
-  return withEdges.Contains(mouse_.GetPosition());
-}
+bool CButtonModeBase::HitTest() { return layout_ && layout_->IsHitAt(mouse_.GetPosition()); }
 
 Rect CButtonModeBase::GetFrameSource() const {
   return {layout_->w * GetFrame(), 0, layout_->w, layout_->h};

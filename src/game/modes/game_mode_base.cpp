@@ -22,9 +22,4 @@ void CGameModeBase::SetVar(GameVar variable, int32_t value) {
   tactics_.SetGameVar(variable, value);
 }
 
-void CPopupModeBase::End() {
-  CGameModeBase::End();
-  picture_ = nullptr;
-}
-
 }  // namespace hextale

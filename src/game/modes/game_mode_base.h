@@ -54,11 +54,6 @@ class CGameModeBase : public CModeBase {
 class CPopupModeBase : public CGameModeBase {
  public:
   using CGameModeBase::CGameModeBase;
-
-  void End() override;
-
- protected:
-  const CPicture* picture_ = nullptr;  ///< Only between Init and End.
 };
 
 }  // namespace hextale

@@ -62,7 +62,7 @@ void CBattlePopupMode::Init() {
 
 bool CBattlePopupMode::HitTest() {
   const stPartsCood* row = Tables().partsLayout.Find(layoutRow_);
-  return !row || Rect{row->x, row->y, row->w + 1, row->h + 1}.Contains(mouse_.GetPosition());
+  return !row || row->IsHitAt(mouse_.GetPosition());
 }
 
 int CBattlePopupMode::Calc() {

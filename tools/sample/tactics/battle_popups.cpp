@@ -108,6 +108,8 @@ void AddResults(TacticsSample& tactics) {
   };
 
   Canvas victory = begin(MakeScenery(Scenery::kMeadowRoad), "Victory", Expression::kHappy);
+  Caption(victory, kResultTextPosition + Point{320, 8}, "turns taken", Align::kRight, 13);
+  Caption(victory, kResultTextPosition + Point{320, 24}, "points gained", Align::kRight, 13);
   DrawTallyTable(victory, kResultTallyX, kResultTallyY, kResultTallyStep);
   tactics.Paint("bg004", victory);
 
