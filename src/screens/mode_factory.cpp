@@ -1,6 +1,15 @@
 #include "screens/mode_factory.h"
 
 #include "core/engine/mode_base.h"
+#include "screens/extras/listen_bgm.h"
+#include "screens/extras/omake_mode.h"
+#include "screens/extras/print_cg.h"
+#include "screens/extras/select_cg.h"
+#include "screens/extras/select_cg_chara.h"
+#include "screens/extras/select_heroin.h"
+#include "screens/extras/select_place.h"
+#include "screens/extras/select_scene.h"
+#include "screens/extras/select_scene_chara.h"
 #include "screens/story/back_log.h"
 #include "screens/story/print_message.h"
 #include "screens/story/select_message.h"
@@ -44,6 +53,24 @@ std::unique_ptr<CModeBase> CreateEngineMode(int mode, CCommonGame& game) {
       return std::make_unique<CodecError>(game);
 
       // Extras
+    case kModeOmake:
+      return std::make_unique<COmakeMode>(game);
+    case kModeSelectCgChara:
+      return std::make_unique<CSelectCGChara>(game);
+    case kModeSelectCg:
+      return std::make_unique<SelectCG>(game);
+    case kModePrintCg:
+      return std::make_unique<PrintCG>(game);
+    case kModeSelectSceneChara:
+      return std::make_unique<SelectSceneChara>(game);
+    case kModeSelectScene:
+      return std::make_unique<SelectScene>(game);
+    case kModeListenBgm:
+      return std::make_unique<ListenBGM>(game);
+    case kModeSelectHeroin:
+      return std::make_unique<SelectHeroin>(game);
+    case kModeSelectPlace:
+      return std::make_unique<SelectPlace>(game);
 
     default:
       return nullptr;

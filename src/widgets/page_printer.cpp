@@ -4,10 +4,11 @@
 
 namespace hextale {
 
-CPagePrinter::CPagePrinter(const CSettingsView& settings, const CPicture* background)
+CPagePrinter::CPagePrinter(const CSettingsView& settings, const CPicture* background,
+                           std::string_view defaultFont)
     : background_(background) {
   if (!settings.GetFlag("pagePrintFlag")) return;
-  LoadSysPicture(font_, settings.GetString("fileNamePageFont", "ta_font_sl3"));
+  LoadSysPicture(font_, settings.GetString("fileNamePageFont", defaultFont));
   const Size cell = settings.GetSize("pageFontSize*", {21, 27});
   const int advance = settings.GetInt("pageFontNextX", cell.w);
   CNumberPrinter::Setup number{

@@ -11,7 +11,10 @@ namespace hextale {
 /// A screen's "3 / 10", or as much of it as the screen's settings ask for.
 class CPagePrinter {
  public:
-  CPagePrinter(const CSettingsView& settings, const CPicture* background);
+  static constexpr std::string_view kDefaultFont = "ta_font_sl3";
+
+  CPagePrinter(const CSettingsView& settings, const CPicture* background,
+               std::string_view defaultFont = kDefaultFont);
   CPagePrinter(const CPagePrinter&) = delete;
   CPagePrinter& operator=(const CPagePrinter&) = delete;
 

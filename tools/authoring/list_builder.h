@@ -13,6 +13,8 @@ namespace hextale {
 /// Builds a list or settings file from UTF-8 cells, which hold no blank and no comma.
 class ListBuilder {
  public:
+  /// For lists in which a text may come more than once.
+  void Append(std::string_view text) { cells_.emplace_back(text); }
   /// The index of the cell with this text, which is appended if it is new.
   int AddCell(std::string_view text);
   /// The number of the pair that begins with `name`, which is appended if it is new.

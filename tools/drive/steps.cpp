@@ -88,6 +88,28 @@ void ExpectOwner(Call& c) {
   c.Expect(owner == c.Int(2), fmt::format("the owner is {}", owner));
 }
 
+/// What is seen of one list of a gallery is written as a 1 or a 0 for each of its items.
+void ExpectSeen(Call& c, int count, bool (CCommonGame::*isSeen)(int, int) const, int percent) {
+  std::string seen;
+  for (int i = 0; i < count; ++i) seen += (c.Game().*isSeen)(c.Int(0), i) ? '1' : '0';
+  c.Expect(seen == c.words[1] && percent == c.Int(2), fmt::format("it is {} {}", seen, percent));
+}
+
+void ExpectSeenCgs(Call& c) {
+  ExpectSeen(c, c.Game().GetCgCount(c.Int(0)), &CCommonGame::IsCgSeen,
+             c.Game().GetCgCharaPercent(c.Int(0)));
+}
+
+void ExpectSeenScenes(Call& c) {
+  ExpectSeen(c, c.Game().GetSceneCount(c.Int(0)), &CCommonGame::IsSceneSeen,
+             c.Game().GetSceneCharaPercent(c.Int(0)));
+}
+
+void ExpectCg(Call& c) {
+  const int item = c.Game().GetGalleryChoice().cgNumber;
+  c.Expect(item == c.Int(0), fmt::format("the CG is {}", item));
+}
+
 struct Step {
   std::string_view usage;  ///< The step's name and one word for each of its arguments.
   void (*run)(Call&);
@@ -111,6 +133,9 @@ constexpr Step kSteps[] = {
     {"expect-mode MODE", [](Call& c) { c.ExpectMode(c.Mode(0)); }},
     {"expect-var INDEX VALUE", ExpectVar},
     {"print-var INDEX", PrintVar},
+    {"expect-seen-cgs LIST ITEMS PERCENT", ExpectSeenCgs},
+    {"expect-seen-scenes GROUP ITEMS PERCENT", ExpectSeenScenes},
+    {"expect-cg ITEM", ExpectCg},
     {"seed N", [](Call& c) { SeedRandom(c.Int(0)); }},
     {"start-battle STAGE MAP", [](Call& c) { StartBattle(c.player, c.Int(0), c.Int(1)); }},
     {"until-orders MAXFRAMES", UntilOrders},

@@ -4,6 +4,7 @@
 
 #include "core/save/save_chunk_header.h"
 #include "sample/art/fonts.h"
+#include "sample/extras/extras_screens.h"
 #include "sample/movie/movies.h"
 #include "sample/sample.h"
 #include "sample/sound/sounds.h"
@@ -44,6 +45,7 @@ void WriteSample(Sample& sample) {
   sample.Settings("game").Set("useExtClass", 1);
   WriteTacticsGame(sample);
   WriteStory(sample);
+  WriteExtras(sample);
   sample.Finish();
 }
 

@@ -38,6 +38,10 @@ int CModeBase::GetSettingMode(std::string_view key, int fallback) const {
   return mode > 0 && mode < kModeCount ? mode : fallback;
 }
 
+int CModeBase::FindVariable(std::string_view name) const {
+  return name.empty() ? -1 : game_.GetVariableIndex(name);
+}
+
 void CModeBase::ReadVoiceSettings() {
   if (!settings_.GetFlag("enterExitVoiceFlag")) return;
   enterVoice_ = {settings_.GetString("enterVoiceFileName"),
@@ -51,10 +55,10 @@ CModeBase::DialogVoices CModeBase::ReadDialogVoiceSettings() const {
           settings_.GetInt("dialogVoiceWaitTime", 10)};
 }
 
-void CModeBase::ReadBgmSettings() {
+void CModeBase::ReadBgmSettings(int defaultNumber, bool restartsByDefault) {
   const int defaultFadeIn = game_.GetSettings().GetInt("defaultMusicFadeInTime");
-  bgm_ = {.number = settings_.GetInt("bgmNumber", -1),
-          .restart = settings_.GetFlag("bgmRestartFlag"),
+  bgm_ = {.number = settings_.GetInt("bgmNumber", defaultNumber),
+          .restart = settings_.GetFlag("bgmRestartFlag", restartsByDefault),
           .volume = settings_.GetInt("bgmVolume"),
           .loop = settings_.GetInt("bgmLoop"),
           .fadeInTime = settings_.GetInt("bgmFadeInTime", defaultFadeIn)};
@@ -178,12 +182,11 @@ void CModeBase::PrintForCapture() {
   Print();
 }
 
-// A transition starts from what the last screen left behind, a cross-fade from its own colour.
 void CModeBase::CreateEnterScreen() {
   PrintForCapture();
   DebugLine("enterscreen::getscreen");
   game_.GetCapturePicture(kAfter).CaptureScreen();
-  if (fades_.enter.type == ModeFade::kCrossFade) {
+  if (FadesInFromColor()) {
     FillPicture(game_.GetCapturePicture(kBefore), fades_.enter.color);
   }
 }

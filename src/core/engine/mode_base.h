@@ -62,10 +62,12 @@ class CModeBase {
   void LoadSettings(std::string_view name) { settings_ = CSettingsView::Load(name); }
   /// The mode that a setting names.
   int GetSettingMode(std::string_view key, int fallback) const;
+  /// The script variable that a setting names; -1 for an empty name.
+  int FindVariable(std::string_view name) const;
   void ReadFadeSettings() { fades_ = ModeFades::Read(settings_); }
   void ReadVoiceSettings();
   DialogVoices ReadDialogVoiceSettings() const;
-  void ReadBgmSettings();
+  void ReadBgmSettings(int defaultNumber = -1, bool restartsByDefault = false);
   void ReadBackScriptSettings();
   void ReadMustAllPrintFlag() { mustAllPrint_ = settings_.GetFlag("mustAllPrintFlag"); }
   void ReadMiniGameFlag() { leadsToMiniGames_ = settings_.GetFlag("miniGameFlag"); }
@@ -93,6 +95,8 @@ class CModeBase {
   virtual void StartModeBgm();
   /// Draws the picture into which the enter fade leads.
   virtual void PrintForCapture();
+  /// Whether the enter fade starts from its own colour, and not from what the last screen left.
+  virtual bool FadesInFromColor() const { return fades_.enter.type == ModeFade::kCrossFade; }
 
   // Buttons (mode_buttons.cpp). Read the back-script settings before using these.
   /// What widgets erase themselves with: the shared background, or null under a back script.

@@ -1,7 +1,6 @@
 #include "screens/system/title_mode.h"
 
 #include "core/engine/common_game.h"
-#include "media/graphics/screen.h"
 
 namespace hextale {
 namespace {
@@ -9,7 +8,6 @@ namespace {
 enum Item { kNewGame, kLoad, kConfig, kExtras, kQuit, kFirstExtraButton };
 
 constexpr int kFirstItemPicture = 3;
-constexpr int kMaxAppearFrames = INT32_MAX / 2;
 
 }  // namespace
 
@@ -21,25 +19,20 @@ CTitleMode::CTitleMode(CCommonGame& game) : CModeBase(game, kModeTitle) {
   ReadBgmSettings();
   ReadVoiceSettings();
   ReadMiniGameFlag();
-  appearance_ = {.waitFrames = settings_.GetInt("menuStartWaitTime", 0, 0, kMaxAppearFrames),
-                 .frames = settings_.GetInt("menuStartEffectTime", 0, 0, kMaxAppearFrames),
-                 .type = settings_.GetInt("menuStartEffectType"),
-                 .delta = settings_.GetPoint("menuStartDelta*")};
+  entrance_ = MenuEntrance(settings_);
   restartFrames_ = settings_.GetInt("autoRestartTime");
   endsWithBackScript_ = settings_.GetFlag("scriptEndIsModeEnd");
 
   menu_.emplace(CMenuLayout(settings_, kFirstExtraButton), GetWidgetBackground());
   menu_->UseSharedPictures(kFirstItemPicture);
-  const auto findVariable = [&](const std::string& name) {
-    return name.empty() ? -1 : game.GetVariableIndex(name);
-  };
-  rowVariable_ = findVariable(menu_->GetLayout().GetCheckVarName());
-  extraModeVariable_ = findVariable(menu_->GetLayout().GetReturnVarName());
+  rowVariable_ = FindVariable(menu_->GetLayout().GetCheckVarName());
+  extraModeVariable_ = FindVariable(menu_->GetLayout().GetReturnVarName());
 }
 
 void CTitleMode::Init() {
   newGame_.reset();
-  appearFrame_ = framesShown_ = 0;
+  entrance_.Restart();
+  framesShown_ = 0;
   game_.SetLayerOffMask(0);
   game_.CountTitleVisit();
   game_.StopAllSounds();
@@ -53,9 +46,8 @@ void CTitleMode::Init() {
 }
 
 int CTitleMode::Calc() {
-  if (IsAppearing()) {
-    ++appearFrame_;
-    if (mouse_.IsAnyClicked()) appearFrame_ = appearance_.waitFrames + appearance_.frames;
+  if (!entrance_.IsOver()) {
+    entrance_.Advance(mouse_);
   } else if (const int item = HandleButtonCode(menu_->Calc(input_)); item != -1) {
     return Choose(item);
   }
@@ -115,15 +107,8 @@ void CTitleMode::OnFinished() {
 }
 
 void CTitleMode::Print() {
-  const int effectFrame = appearFrame_ - appearance_.waitFrames;
-  const bool showsEffect = IsAppearing() && effectFrame >= 0;
-  if (showsEffect) RequestFullRedraw();
   PrintBackground();
-  if (showsEffect) {
-    menu_->PrintAppear(effectFrame, appearance_.frames, appearance_.type, appearance_.delta);
-  } else if (!IsAppearing()) {
-    menu_->Print();
-  }
+  entrance_.Print(*menu_);
 }
 
 }  // namespace hextale

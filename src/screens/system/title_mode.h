@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/engine/mode_base.h"
+#include "widgets/menu_entrance.h"
 #include "widgets/menu_grid.h"
 
 namespace hextale {
@@ -17,17 +18,8 @@ class CTitleMode : public CModeBase {
   void Print() override;
 
  private:
-  /// How the menu comes onto the screen.
-  struct Appearance {
-    int waitFrames = 0;
-    int frames = 0;
-    int type = 0;
-    Point delta;
-  };
-
   void OnFinished() override;
 
-  bool IsAppearing() const { return appearFrame_ < appearance_.waitFrames + appearance_.frames; }
   bool IsTimeToRestart();
   int Choose(int item);
   int ChooseExtra(int extraButton);
@@ -36,13 +28,12 @@ class CTitleMode : public CModeBase {
   int Visit(int mode);
 
   std::optional<CMenuGrid> menu_;
-  Appearance appearance_;
+  MenuEntrance entrance_;
   int rowVariable_ = -1;
   int extraModeVariable_ = -1;
   int restartFrames_ = 0;
   bool endsWithBackScript_ = false;
 
-  int appearFrame_ = 0;
   int framesShown_ = 0;
   std::optional<int> newGame_;  ///< The extra mode in which it is to start, or 0.
 };

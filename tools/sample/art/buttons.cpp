@@ -63,8 +63,13 @@ Canvas MakeButtonSheet(Size size, std::string_view label, Color color) {
 
 void AddButton(Sample& sample, std::string_view list, std::string_view prefix, const Rect& area,
                std::string_view label, Color color) {
+  AddButton(sample, list, prefix, area, MakeButtonSheet(area.GetSize(), label, color));
+}
+
+void AddButton(Sample& sample, std::string_view list, std::string_view prefix, const Rect& area,
+               const Canvas& sheet) {
   const std::string picture = fmt::format("{}_{}", list, prefix);
-  MakeButtonSheet(area.GetSize(), label, color).SaveMasked(sample, "sys\\" + picture);
+  sheet.SaveMasked(sample, "sys\\" + picture);
   const std::string key(prefix);
   sample.Settings(list)
       .Set(key + "Filename", picture)

@@ -24,5 +24,8 @@ Canvas MakeButtonSheet(Size size, std::string_view label, Color color = kRoyal);
 /// the keys PREFIXFilename, PREFIXPrintX/Y, PREFIXSizeX/Y and what else it needs to work.
 void AddButton(Sample& sample, std::string_view list, std::string_view prefix, const Rect& area,
                std::string_view label, Color color = kRoyal);
+/// The same with a sheet of one's own.
+void AddButton(Sample& sample, std::string_view list, std::string_view prefix, const Rect& area,
+               const Canvas& sheet);
 
 }  // namespace hextale::art

@@ -106,7 +106,7 @@ Canvas MakeBackdrop(std::string_view title, Scenery scenery) {
 }
 
 Canvas MakeDigitStrip(Size cell, const std::vector<Color>& rows) {
-  constexpr std::string_view kCharacters = "0123456789-/";
+  constexpr std::string_view kCharacters = "0123456789-/%";
   Canvas canvas(
       {cell.w * static_cast<int>(kCharacters.size()), cell.h * static_cast<int>(rows.size())});
   for (int row = 0; row < std::ssize(rows); ++row) {

@@ -14,7 +14,7 @@ void WriteOpeningChapter(Sample& sample, std::string_view script);
 
 void WriteCampaignChapter(Sample& sample, std::string_view script);
 
-// PENDING(extras): declare the town's chapter here, and name it in kHubRows
+void WriteTownChapter(Sample& sample, std::string_view script);
 
 // PENDING(layers): declare the lantern show's chapter here, and name it in kHubRows
 

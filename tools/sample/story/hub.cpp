@@ -20,7 +20,7 @@ struct HubRow {
 constexpr HubRow kHubRows[] = {
     {"March to the frontier", "campaign", WriteCampaignChapter},
 
-    {"Around town", "town", nullptr},
+    {"Around town", "town", WriteTownChapter},
 
     {"The lantern show", "lanterns", nullptr},
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "core/engine/mode_base.h"
+
+namespace hextale {
+
+/// A screen that a script opens to ask the player something. The script waits until the choice is
+/// made, also while the player visits the system screens.
+class ScriptSelection : public CModeBase {
+ public:
+  void Print() final;
+
+ protected:
+  ScriptSelection(CCommonGame& game, int mode, std::string_view settingsName);
+
+  /// Draws all that is over the background, in every frame.
+  virtual void PrintChoices() = 0;
+
+  /// The result of Calc while the option button has the input.
+  std::optional<int> CalcOptionButton();
+  /// The result of Calc.
+  int CalcShortcutKeys();
+  /// Leaves, and has the script go on with that value in that variable. Gives the result of Calc.
+  int Answer(int variable, int value);
+
+ private:
+  void BeforeInit() override;
+  void OnFinished() override;
+
+  bool answered_ = false;
+};
+
+}  // namespace hextale
