@@ -1,9 +1,13 @@
 #include "drive/battle_player.h"
 
+#include <algorithm>
+
 #include "drive/player.h"
 #include "game/app/tactics_game.h"
 #include "game/battle/battle_map_mode.h"
+#include "game/data/battle_layout.h"
 #include "game/rules/deployment.h"
+#include "game/rules/unit_rules.h"
 #include "game/screens/unit_list_panel_mode.h"
 #include "media/graphics/screen.h"
 
@@ -11,6 +15,7 @@ namespace hextale {
 namespace {
 
 constexpr Point kScreenCentre{kScreenWidth / 2, kScreenHeight / 2};
+constexpr int kLongestWait = 20000;
 
 bool AwaitsOrders(Player& player) {
   const stSystem& system = Tables().system;
@@ -18,6 +23,44 @@ bool AwaitsOrders(Player& player) {
       system.phase <= BattlePhase::kMovedWithTarget && system.phase != BattlePhase::kMove;
   return player.GetGame().GetCurrentMode() == kModeBattleMap && takesClicks &&
          system.IsPhaseWaitOver() && !system.IsComputerSide();
+}
+
+/// How far the nearest enemy is that the unit is armed against.
+int GetDistanceToEnemy(const stUnit& unit, Cell from) {
+  int nearest = kGridCells;
+  ForEachEnemyOf(unit.side, [&](const stUnit& enemy) {
+    if (unit.CanAttackClassOf(enemy)) nearest = std::min(nearest, HexDistance(from, enemy.GetCell()));
+  });
+  return nearest;
+}
+
+Cell FindChargeCell(const stUnit& unit) {
+  CMoveMap reach;
+  reach.BuildOccupancy(unit);
+  reach.SearchFrom(unit.GetCell());
+  reach.ClearOtherUnitCells(unit);
+  Cell best = unit.GetCell();
+  for (int node = 0; node < kGridCells; ++node) {
+    const Cell cell = CellOfIndex(node);
+    if (reach.GetValue(node) == kUnreached) continue;
+    if (GetDistanceToEnemy(unit, cell) < GetDistanceToEnemy(unit, best)) best = cell;
+  }
+  return best;
+}
+
+/// The weakest enemy that the unit, which has moved, can attack; or else the unit itself.
+const stUnit& ChooseTarget(const stUnit& unit) {
+  const stUnit* target = &unit;
+  if (Tables().system.phase != BattlePhase::kMovedWithTarget) return unit;
+  ForEachEnemyOf(unit.side, [&](const stUnit& enemy) {
+    if (IsInAttackRange(unit, enemy) && (target == &unit || enemy.hp < target->hp)) target = &enemy;
+  });
+  return *target;
+}
+
+void Order(Player& player, Cell cell) {
+  ClickCell(player, cell);
+  WaitForOrders(player, kLongestWait);
 }
 
 }  // namespace
@@ -40,6 +83,7 @@ void StartBattle(Player& player, int stage, int map) {
 bool WaitForOrders(Player& player, int maxFrames) {
   for (int i = 0; i < maxFrames && player.IsRunning() && !AwaitsOrders(player); ++i) {
     const int mode = player.GetGame().GetCurrentMode();
+    if (mode == kModeBattleResult) break;
     const bool skips = mode == kModeBattleTalk || mode == kModeStageStart;
     skips ? player.Click(kScreenCentre) : player.Move(kScreenCentre);
   }
@@ -50,6 +94,24 @@ void ClickCell(Player& player, Cell cell) {
   Tables().system.scroll = ScrollTargetForCell(cell);
   player.Move(kScreenCentre);
   player.Click(kScreenCentre);
+}
+
+void Charge(Player& player) {
+  for (const stUnit& unit : Tables().battleUnits) {
+    if (!AwaitsOrders(player)) return;
+    if (!unit.IsSide(kPlayerSide) || unit.state != UnitState::kReady) continue;
+    Order(player, unit.GetCell());
+    Order(player, FindChargeCell(unit));
+    Order(player, ChooseTarget(unit).GetCell());
+  }
+}
+
+void EndTurn(Player& player) {
+  const Point button = Tables().buttonLayout.Find(kEndTurnButtonRow)->GetPosition();
+  player.Move(button);
+  player.Click(button);
+  player.Frames(2);
+  WaitForOrders(player, kLongestWait);
 }
 
 }  // namespace hextale

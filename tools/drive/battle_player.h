@@ -12,10 +12,17 @@ class Player;
 void StartBattle(Player& player, int stage, int map);
 
 /// Runs frames, clicking dialogues away, until the map takes the player's next click; false when it
-/// did not within `maxFrames`.
+/// did not within `maxFrames`, or the battle is over.
 bool WaitForOrders(Player& player, int maxFrames);
 
 /// Scrolls the cell to the middle of the screen and clicks it.
 void ClickCell(Player& player, Cell cell);
+
+/// Clicks the turn's orders as a rash beginner would: each unit that is ready gets as close to an
+/// enemy as it can, and attacks if that is possible. Stops when the battle is over.
+void Charge(Player& player);
+
+/// Clicks the button, and waits for the next turn or the end of the battle.
+void EndTurn(Player& player);
 
 }  // namespace hextale

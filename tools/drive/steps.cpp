@@ -13,6 +13,7 @@
 #include "core/engine/common_game.h"
 #include "drive/battle_player.h"
 #include "drive/player.h"
+#include "game/modes/game_mode_number.h"
 #include "game/rules/unit_rules.h"
 
 namespace hextale {
@@ -75,6 +76,15 @@ void Restart(Call& c) {
 }
 
 void UntilOrders(Call& c) { c.Expect(WaitForOrders(c.player, c.Int(0)), "no order is awaited"); }
+
+void ChargeUntilResult(Call& c) {
+  const auto goesOn = [&] { return c.Game().GetCurrentMode() == kModeBattleMap; };
+  for (int turn = 0; turn < c.Int(0) && goesOn(); ++turn) {
+    Charge(c.player);
+    if (goesOn()) EndTurn(c.player);
+  }
+  c.ExpectMode(kModeBattleResult);
+}
 
 /// The side 0 stands for an empty cell.
 void ExpectUnit(Call& c) {
@@ -140,6 +150,8 @@ constexpr Step kSteps[] = {
     {"start-battle STAGE MAP", [](Call& c) { StartBattle(c.player, c.Int(0), c.Int(1)); }},
     {"until-orders MAXFRAMES", UntilOrders},
     {"click-cell X Y", [](Call& c) { ClickCell(c.player, c.At()); }},
+    {"end-turn", [](Call& c) { EndTurn(c.player); }},
+    {"charge-until-result MAXTURNS", ChargeUntilResult},
     {"expect-unit X Y SIDE", ExpectUnit},
     {"expect-owner X Y SIDE", ExpectOwner},
     {"shot FILE.png", [](Call& c) { c.Expect(c.player.Shot(c.words[0]), "cannot write it"); }},

@@ -65,7 +65,7 @@ void AddDeploymentCaption(TacticsSample& tactics) {
   const Rect plate{96, 0, 242, 43};
   DrawPanel(caption, plate);
   const Spot center = CenterOf(plate);
-  caption.Label(center + Spot(0, -7), "Click an orange cell to deploy",
+  caption.Label(center + Spot(0, -7), "Click a red cell to deploy",
                 {.size = 13, .color = kGold});
   caption.Label(center + Spot(0, 8), "Right-click to go back", {.size = 11});
   tactics.Paint("shutu_pa01", caption);

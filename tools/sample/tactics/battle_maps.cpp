@@ -50,7 +50,7 @@ void AddArmy(MapBuilder& builder, int side, std::initializer_list<Troop> troops)
   }
 }
 
-/// Won by routing the raiders, or by slipping past them and taking their camp.
+/// Won once only two raiders are left, so that nobody has to hunt stragglers down.
 MapBuilder MakeFord() {
   constexpr std::string_view kRows[] = {
       // clang-format off
@@ -58,8 +58,8 @@ MapBuilder MakeFord() {
       "^hf.....~..f..h^",
       "hf.....~~f.....h",
       "f.....f~..h..f..",
-      ".......~...==...",
-      "=======#===..==.",
+      ".......~...===..",
+      "=======#===...=.",
       "......f~...f....",
       ".f.....~..ff..h.",
       "f.......~....hh^",
@@ -69,7 +69,8 @@ MapBuilder MakeFord() {
   };
   MapBuilder builder = BeginMap("Mill Ford", kRows, /*camera=*/{5, 5});
   stMapInfo& info = builder.GetMap().info;
-  info.victoryType = VictoryType::kTakeBases;
+  info.victoryType = VictoryType::kReduceEnemies;
+  info.victoryCount = 2;
   info.turnLimit = 20;
 
   builder.AddObject("Manor", {1, 5}, kCastle, kPlayerSide);
@@ -82,11 +83,11 @@ MapBuilder MakeFord() {
   for (const Cell cell : {Cell{4, 2}, Cell{3, 8}}) builder.AddDeploymentPoint(cell);
 
   AddArmy(builder, kPlayerSide,
-          {{{2, 5}, kRowan, 3},
-           {{3, 4}, Guard(kPikemen), 2},
-           {{3, 5}, Guard(kKnights), 2},
-           {{3, 6}, Guard(kArchers), 2},
-           {{5, 7}, Guard(kScouts), 2}});
+          {{{2, 5}, kRowan, 4},
+           {{3, 4}, Guard(kPikemen), 3},
+           {{3, 5}, Guard(kKnights), 3},
+           {{3, 6}, Guard(kArchers), 3},
+           {{5, 7}, Guard(kScouts), 3}});
   AddArmy(builder, kEnemySide,
           {{{12, 3}, Raider(kKnights), 2, kAiWaryGuard},
            {{6, 5}, Raider(kPikemen), 1, kAiGuard},

@@ -18,6 +18,7 @@ using namespace art;
 
 constexpr Rect kCell = Rect::At({}, kCellSize);
 constexpr Color kHealth{0x58D070};
+constexpr Color kDanger{0xFF3C64};
 constexpr Color kFlash{0xFFE27A};
 
 struct Frame {
@@ -61,13 +62,13 @@ void Shout(Canvas& canvas, double y, std::string_view text, Color color) {
 }
 
 void PaintRange(Canvas& canvas, Frame frame) {
-  const Color color = frame.column == kOwnRangeColumn ? GetSideColor(kPlayerSide) : kEmber;
-  canvas.Draw(CellOutline({}, 27, 23), color.Faded(0.42), color.Lighter(0.65), 1.6);
+  const Color color = frame.column == kOwnRangeColumn ? GetSideColor(kPlayerSide) : kDanger;
+  canvas.Draw(CellOutline({}, 27, 23), color.Faded(0.45), color.Lighter(0.65), 1.6);
 }
 
 /// A sight for a target in range and a dot for any other: green, yellow or red by the odds.
 void PaintTarget(Canvas& canvas, Frame frame) {
-  constexpr Color kOdds[kTargetRatingCount] = {kHealth, kFlash, {0xFF5A4A}};
+  constexpr Color kOdds[kTargetRatingCount] = {kHealth, kFlash, kDanger};
   const Color color = kOdds[frame.column % kTargetRatingCount];
   if (frame.column >= kTargetRatingCount)
     return canvas.Draw(Circle({20, -18}, 4), color, kInk, 1.2);

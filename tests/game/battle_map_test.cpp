@@ -1,0 +1,263 @@
+// The battle map, played through the real frame loop.
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "authoring/tactics_files.h"
+#include "base/random.h"
+#include "drive/battle_player.h"
+#include "game/app/tactics_game.h"
+#include "game/battle/battle_map_mode.h"
+#include "game/data/battle_layout.h"
+#include "game/data/campaign_edits.h"
+#include "game/rules/deployment.h"
+#include "game/rules/unit_rules.h"
+#include "game/screens/unit_list_panel_mode.h"
+#include "sample/tactics/sample_ids.h"
+#include "support/game_test.h"
+
+namespace hextale {
+namespace {
+
+using namespace sample_ids;
+
+class BattleMap : public GameTest {
+ protected:
+  static constexpr int kTestStage = 9;
+
+  /// Starts a battle on `map`, which has no picture and no dialogues.
+  void StartOnMap() {
+    map.Write(folder, kTestStage, 1);
+    WriteCommonEvents(folder, {});
+    StartBattle(Start(), kTestStage, 1);
+    ASSERT_TRUE(WaitForOrders(*player, 200));
+  }
+
+  /// One on one, two cells apart.
+  void StartDuel(UnitType own, UnitType enemy) {
+    map.AddUnit(kPlayerSide, kOwnCell, Guard(own));
+    map.AddUnit(kEnemySide, kEnemyCell, Raider(enemy)).aiMode = kAiGuard;
+    StartOnMap();
+  }
+
+  void Order(Cell cell) {
+    ClickCell(*player, cell);
+    ASSERT_TRUE(WaitForOrders(*player, 500));
+  }
+
+  void ClickButton(BattleButtonRow row) {
+    const Point at = Tables().buttonLayout.Find(row)->GetPosition() + Point{10, 10};
+    player->Move(at);
+    player->Frames(1);
+    player->Click(at);
+    player->Frames(3);
+  }
+
+  CTacticsGame& Tactics() { return static_cast<CTacticsGame&>(Game()); }
+  CBattleMapMode& Mode() { return *Game().GetModeAs<CBattleMapMode>(kModeBattleMap); }
+  static stSystem& System() { return Tables().system; }
+
+  static constexpr Cell kOwnCell{2, 2};
+  static constexpr Cell kEnemyCell{2, 4};
+  MapBuilder map{"Test", {12, 12}, kPlain};
+};
+
+TEST_F(BattleMap, ArtilleryFiresOnlyWithoutMovingAndIsNotAnswered) {
+  StartDuel(kOnager, kPikemen);
+  stUnit& onager = *FindUnitAt(kOwnCell);
+  ClickCell(*player, kOwnCell);
+  ClickCell(*player, {2, 1});
+  EXPECT_EQ(System().phase, BattlePhase::kUnitSelected) << "the click came too soon";
+  player->Frames(6);
+  Order({2, 1});
+  EXPECT_EQ(System().phase, BattlePhase::kMovedNoTarget);
+  player->Click({400, 300}, kRightButton);
+  player->Frames(6);
+  EXPECT_EQ(onager.GetCell(), kOwnCell);
+  Order(kOwnCell);
+  EXPECT_EQ(System().phase, BattlePhase::kMovedWithTarget);
+
+  ClickCell(*player, kEnemyCell);
+  Tables().combatScript = {{{FightOp::kSeries, 0},
+                            {FightOp::kDamage, 0},
+                            {FightOp::kStatus, 2},
+                            {FightOp::kCritical, 30}}};
+  onager.GetCharacter().exp = 95;
+  ASSERT_TRUE(WaitForOrders(*player, 500)) << "marks have to end without a map picture";
+  EXPECT_EQ(FindUnitAt(kEnemyCell)->hp, 60);
+  EXPECT_EQ(FindUnitAt(kEnemyCell)->status, UnitStatus::kWeakened);
+  EXPECT_EQ(onager.ammo[kGroundClass], 5);
+  EXPECT_EQ(onager.GetCharacter().level, 2);
+  EXPECT_EQ(onager.state, UnitState::kActed);
+  Order(kOwnCell);
+  EXPECT_EQ(System().phase, BattlePhase::kSelect);
+}
+
+TEST_F(BattleMap, ClicksOnAnEnemyShowItsArmamentsInTurn) {
+  StartDuel(kPikemen, kScorpio);
+  const auto threatens = [&](Cell cell) { return Tactics().GetMoveMap().GetValueAt(cell) != kUnreached; };
+  Order(kEnemyCell);
+  EXPECT_TRUE(threatens({2, 6}) && !threatens({2, 7}));
+  Order(kEnemyCell);
+  EXPECT_TRUE(threatens({2, 8}) && !threatens({2, 9}));
+  Order(kEnemyCell);
+  EXPECT_EQ(System().phase, BattlePhase::kSelect);
+}
+
+TEST_F(BattleMap, TheAutoBattleButtonAndKeySwitchOncePerPress) {
+  // Out of each other's reach, and with enough units for the turn to take a while.
+  for (int x = 0; x < 12; ++x) map.AddUnit(kPlayerSide, {x, 0}, Guard(kGolem)).aiMode = kAiGuard;
+  map.AddUnit(kEnemySide, {11, 11}, Raider(kGolem)).aiMode = kAiGuard;
+  StartOnMap();
+  for (const bool on : {true, false, true, false}) {
+    ClickButton(kAutoBattleButtonRow);
+    EXPECT_EQ(System().autoBattle, on);
+    EXPECT_EQ(System().IsComputerSide(), on);
+  }
+  for (const bool on : {true, false}) {
+    player->Key('B');
+    player->Frames(2);
+    EXPECT_EQ(System().autoBattle, on);
+  }
+  EXPECT_EQ(System().turn, 1);
+}
+
+TEST_F(BattleMap, TheButtonsOpenTheirScreensAndTheScrollBarMovesTheList) {
+  for (int i = 0; i < 30; ++i) map.AddUnit(kPlayerSide, {i % 10, i / 10}, Guard(kGolem));
+  map.AddUnit(kEnemySide, {11, 11}, Raider(kGolem));
+  StartOnMap();
+  ClickButton(kConditionsButtonRow);
+  EXPECT_EQ(Game().GetCurrentMode(), kModeConditionsPopup);
+  ClickButton(kCloseButtonRow);
+  ClickButton(kUnitListButtonRow);
+  ASSERT_EQ(Game().GetCurrentMode(), kModeUnitList);
+
+  const auto& list = *Game().GetModeAs<CUnitListPanelMode>(kModeUnitListPanel);
+  for (const int row : {1, 2, 2}) {
+    ClickButton(kScrollDownRow);
+    EXPECT_EQ(list.GetFirstRow(), row);
+  }
+  const Point track = Tables().buttonLayout.Find(kScrollUpRow)->GetPosition() + Point{5, 190};
+  player->Move(track);
+  player->Press(track);
+  player->Frames(2);
+  EXPECT_EQ(list.GetFirstRow(), 1);
+  player->Move({300, 0});
+  EXPECT_EQ(list.GetFirstRow(), 0) << "the thumb follows a mouse that has left the bar";
+  player->Release();
+
+  ClickButton(kCloseButtonRow);
+  EXPECT_EQ(Game().GetCurrentMode(), kModeBattleMap);
+}
+
+TEST_F(BattleMap, TheMapScrollsAtTheEdgesAndByDraggingWithinItsBounds) {
+  StartBattle(Start(), kStage, kFordMap);
+  ASSERT_TRUE(WaitForOrders(*player, 500));
+  System().scroll = {0, 0};
+  player->Move({90, 509});
+  player->Move({91, 508});
+  EXPECT_EQ(System().scroll, (Point{-16, 16}));
+  player->Press({200, 200});
+  player->Move({230, 150});
+  EXPECT_EQ(System().scroll, (Point{-46, 66}));
+  player->Move({600, 150});
+  EXPECT_EQ(System().scroll.x, -320);
+  player->Release();
+  player->Move({799, 300});
+  player->Frames(60);
+  EXPECT_EQ(System().scroll.x, Tactics().GetPictures().GetBattleMap().GetSize().w + 320 - 800);
+}
+
+TEST_F(BattleMap, DeploymentTakesOnlyAFreePoint) {
+  map.AddDeploymentPoint({3, 3});
+  map.AddDeploymentPoint(kOwnCell);
+  StartDuel(kPikemen, kPikemen);
+  Tactics().ResetNewGame();
+  Tactics().LoadMap(kTestStage, 1);
+  AddForceUnit(0, kElin, 1);
+  ForceRecord& force = Tables().GetForce(1);
+  force.active = 1;
+  force.placement = ForcePlacement::kBeingPlaced;
+  BuildForceUnits();
+  PlaceMapAllies();
+  Game().SetNextMode(kModeDeployment);
+  Game().SwitchMode();
+  player->Frames(6);
+  for (const Cell cell : {Cell{5, 5}, kOwnCell}) ClickCell(*player, cell);
+  EXPECT_EQ(Game().GetCurrentMode(), kModeDeployment);
+  ClickCell(*player, {3, 3});
+  EXPECT_EQ(Game().GetCurrentMode(), kModeHeadquarters);
+  EXPECT_EQ(force.placement, ForcePlacement::kPlaced);
+  EXPECT_EQ(System().hqPage, HeadquartersPage::kSortie);
+  EXPECT_EQ(FindUnitAt({3, 3}), &Tables().battleUnits[0]);
+}
+
+class AutoBattle : public BattleMap {
+ protected:
+  /// Lets the computer play both sides, and gives all that is left to compare.
+  Bytes Play(int mapNumber, int seed) {
+    player->Restart();
+    Tactics().ResetNewGame();
+    AddForceUnit(0, kElin, 3);
+    Tables().GetForce(1).active = 1;
+    StartBattle(*player, kStage, mapNumber);
+    BuildForceUnits();
+    PlaceMapAllies();
+    PlaceForce(Tables().map.entries[0].GetCell(), 1);
+    // Without marks the battle takes far fewer frames.
+    Tables().markLayout = {};
+    SeedRandom(seed);
+    Mode().SetAutoBattle(true);
+    for (int frame = 0; frame < 30000 && !IsOver() && !HasFailure(); ++frame) PlayFrame();
+    EXPECT_TRUE(IsOver());
+
+    EXPECT_EQ(Tables().playerUnits[0].type, kElin);
+    EXPECT_EQ(std::ranges::count(Tables().playerUnits, 0, &stCharactorBase::weapon), 127)
+        << "only the allies leave the roster";
+    ByteWriter state;
+    state.Write(Tables().battleUnits);
+    state.Write(System());
+    state.Write(GetRandomState());
+    return state.GetBytes();
+  }
+
+  bool IsOver() { return Game().GetCurrentMode() == kModeBattleResult; }
+
+  void PlayFrame() {
+    const BattleUnitTable before = Tables().battleUnits;
+    const int side = System().side;
+    // A click ends a popup or a line, but on the map it would end the auto battle.
+    if (Game().GetCurrentMode() == kModeBattleMap) {
+      player->Frames(1);
+    } else {
+      player->Click({400, 300});
+    }
+    std::set<int> taken;
+    for (const stUnit& unit : Tables().battleUnits) {
+      if (!unit.IsAvailable()) continue;
+      const stUnit& old = before[Tables().IndexOf(unit)];
+      if (old.IsAvailable() && !unit.IsSide(side)) {
+        EXPECT_EQ(unit.GetCell(), old.GetCell());
+        EXPECT_FALSE(old.state == UnitState::kReady && unit.state == UnitState::kActed);
+      }
+      EXPECT_TRUE(Tables().map.Contains(unit.GetCell()));
+      EXPECT_TRUE(taken.insert(CellIndex(unit.GetCell())).second || System().phase == BattlePhase::kMove);
+    }
+  }
+};
+
+TEST_F(AutoBattle, AtTheFordEndsAndRepeatsExactly) {
+  Start();
+  const Bytes first = Play(kFordMap, 1);
+  EXPECT_EQ(Tactics().GetGameVar(GameVar::kVictory), 1);
+  EXPECT_TRUE(Play(kFordMap, 1) == first);
+}
+
+TEST_F(AutoBattle, AtTheKeepEnds) {
+  Start();
+  Play(kKeepMap, 2);
+}
+
+}  // namespace
+}  // namespace hextale
