@@ -96,7 +96,9 @@ TEST_F(BattleMap, ArtilleryFiresOnlyWithoutMovingAndIsNotAnswered) {
 
 TEST_F(BattleMap, ClicksOnAnEnemyShowItsArmamentsInTurn) {
   StartDuel(kPikemen, kScorpio);
-  const auto threatens = [&](Cell cell) { return Tactics().GetMoveMap().GetValueAt(cell) != kUnreached; };
+  const auto threatens = [&](Cell cell) {
+    return Tactics().GetMoveMap().GetValueAt(cell) != kUnreached;
+  };
   Order(kEnemyCell);
   EXPECT_TRUE(threatens({2, 6}) && !threatens({2, 7}));
   Order(kEnemyCell);
@@ -242,7 +244,8 @@ class AutoBattle : public BattleMap {
         EXPECT_FALSE(old.state == UnitState::kReady && unit.state == UnitState::kActed);
       }
       EXPECT_TRUE(Tables().map.Contains(unit.GetCell()));
-      EXPECT_TRUE(taken.insert(CellIndex(unit.GetCell())).second || System().phase == BattlePhase::kMove);
+      EXPECT_TRUE(taken.insert(CellIndex(unit.GetCell())).second ||
+                  System().phase == BattlePhase::kMove);
     }
   }
 };

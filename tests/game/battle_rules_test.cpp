@@ -117,7 +117,8 @@ TEST_F(BattleRules, AForceSpreadsInZigZagRowsAndCanBeTakenBack) {
   tables.map.entries[1] = {.x = 7, .y = 6};
   PlaceForce({6, 6}, 1);
   // The other deployment point would be the third.
-  EXPECT_THAT(GetPlayerCells(), ElementsAre(Cell{6, 6}, Cell{5, 6}, Cell{4, 6}, Cell{8, 6}, Cell{3, 6}, Cell{9, 6}, Cell{6, 7}, Cell{5, 7}));
+  EXPECT_THAT(GetPlayerCells(), ElementsAre(Cell{6, 6}, Cell{5, 6}, Cell{4, 6}, Cell{8, 6},
+                                            Cell{3, 6}, Cell{9, 6}, Cell{6, 7}, Cell{5, 7}));
   RemoveForce(1);
   EXPECT_THAT(GetPlayerCells(), ElementsAre());
 

@@ -29,7 +29,8 @@ bool AwaitsOrders(Player& player) {
 int GetDistanceToEnemy(const stUnit& unit, Cell from) {
   int nearest = kGridCells;
   ForEachEnemyOf(unit.side, [&](const stUnit& enemy) {
-    if (unit.CanAttackClassOf(enemy)) nearest = std::min(nearest, HexDistance(from, enemy.GetCell()));
+    if (unit.CanAttackClassOf(enemy))
+      nearest = std::min(nearest, HexDistance(from, enemy.GetCell()));
   });
   return nearest;
 }

@@ -13,10 +13,12 @@ namespace {
 
 using namespace art;
 
-/// They leave no gaps, since the map would scroll while the mouse crossed one.
+/// A button takes the mouse one row beyond its area. There is no further gap, since the map would
+/// scroll while the mouse crossed it.
 Rect GetButtonArea(int place) {
   constexpr Size kSize{124, 34};
-  return Rect::At({kScreenWidth - kSize.w, battle_screen::kButtons.y + place * kSize.h}, kSize);
+  return Rect::At({kScreenWidth - kSize.w, battle_screen::kButtons.y + place * (kSize.h + 1)},
+                  kSize);
 }
 
 void AddTextButton(TacticsSample& tactics, BattleButtonRow row, const Rect& area,
@@ -65,8 +67,7 @@ void AddDeploymentCaption(TacticsSample& tactics) {
   const Rect plate{96, 0, 242, 43};
   DrawPanel(caption, plate);
   const Spot center = CenterOf(plate);
-  caption.Label(center + Spot(0, -7), "Click a red cell to deploy",
-                {.size = 13, .color = kGold});
+  caption.Label(center + Spot(0, -7), "Click a red cell to deploy", {.size = 13, .color = kGold});
   caption.Label(center + Spot(0, 8), "Right-click to go back", {.size = 11});
   tactics.Paint("shutu_pa01", caption);
 }

@@ -93,6 +93,8 @@ MapBuilder MakeFord() {
            {{6, 5}, Raider(kPikemen), 1, kAiGuard},
            {{8, 5}, Raider(kPikemen), 1, kAiFighter},
            {{9, 4}, Raider(kArchers), 1, kAiWaryFighter},
+           {{13, 6}, Raider(kScouts), 1, kAiFighter},
+           {{14, 6}, Raider(kArchers), 1, kAiFighter},
            {{6, 2}, Raider(kScouts), 1, kAiCapturer},
            {{12, 2}, Raider(kPikemen), 1, kAiWaryCapturer}});
   return builder;
