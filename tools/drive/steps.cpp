@@ -68,6 +68,19 @@ void PrintVar(Call& c) {
   c.out << fmt::format("var {} = {}\n", c.words[0], c.Game().GetVar(c.Variable(0)));
 }
 
+void ExpectPoints(Call& c) {
+  const int points = Tables().system.points;
+  c.Expect(points == c.Int(0), fmt::format("the points are {}", points));
+}
+
+void ExpectForce(Call& c) {
+  if (!InRange(c.Int(0) - 1, kPlayerForceCount)) return c.Expect(false, "no such force");
+  const ForceRecord& force = Tables().GetForce(c.Int(0));
+  c.Expect(force.CountUnits() == c.Int(1) && force.SumSkillCost() == c.Int(2),
+           fmt::format("it has {} units and skills for {} points", force.CountUnits(),
+                       force.SumSkillCost()));
+}
+
 void Include(Call& c) { c.failure = RunSteps(c.player, c.folder / c.words[0], c.out); }
 
 void Restart(Call& c) {
@@ -154,6 +167,8 @@ constexpr Step kSteps[] = {
     {"charge-until-result MAXTURNS", ChargeUntilResult},
     {"expect-unit X Y SIDE", ExpectUnit},
     {"expect-owner X Y SIDE", ExpectOwner},
+    {"expect-points N", ExpectPoints},
+    {"expect-force NUMBER UNITS SKILLCOST", ExpectForce},
     {"shot FILE.png", [](Call& c) { c.Expect(c.player.Shot(c.words[0]), "cannot write it"); }},
     {"quit", [](Call& c) { c.player.Quit(); }},
     {"expect-closed", [](Call& c) { c.Expect(!c.player.IsRunning(), "the game runs"); }, false},
