@@ -14,11 +14,15 @@
 #include "screens/story/print_message.h"
 #include "screens/story/select_message.h"
 #include "screens/system/codec_error.h"
+#include "screens/system/config.h"
+#include "screens/system/load_mode.h"
 #include "screens/system/logo_mode.h"
 #include "screens/system/nothing_mode.h"
 #include "screens/system/opening_mode.h"
 #include "screens/system/print_movie.h"
+#include "screens/system/save_mode.h"
 #include "screens/system/select_movie.h"
+#include "screens/system/system_menu.h"
 #include "screens/system/title_mode.h"
 
 namespace hextale {
@@ -42,6 +46,14 @@ std::unique_ptr<CModeBase> CreateEngineMode(int mode, CCommonGame& game) {
       return std::make_unique<PrintMessage>(game);
 
       // System screens
+    case kModeLoad:
+      return std::make_unique<CLoadMode>(game);
+    case kModeSave:
+      return std::make_unique<CSaveMode>(game);
+    case kModeConfig:
+      return std::make_unique<Config>(game);
+    case kModeSystemMenu:
+      return std::make_unique<SystemMenu>(game);
 
       // Movies
     case kModeSelectMovieChara:

@@ -9,6 +9,7 @@
 #include "sample/sample.h"
 #include "sample/sound/sounds.h"
 #include "sample/story/chapters.h"
+#include "sample/system/system_screens.h"
 #include "sample/tactics/tactics_topics.h"
 #include "sample/widgets/engine_widgets.h"
 
@@ -41,8 +42,9 @@ void WriteSample(Sample& sample) {
   WriteSounds(sample);
   WriteMovies(sample);
   WriteEngineWidgets(sample);
-  sample.Settings("dataFile");
-  sample.Settings("game").Set("useExtClass", 1);
+  WriteSystemMenu(sample);
+  WriteSaveAndLoadScreens(sample);
+  WriteConfigScreen(sample);
   WriteTacticsGame(sample);
   WriteStory(sample);
   WriteExtras(sample);

@@ -22,4 +22,7 @@ enum ConfigType : int {
   kConfigFirstExtraCheck = 400,
 };
 
+inline constexpr int kMaxVolume = 100;
+inline constexpr int kMaxMessageSpeed = 4;
+
 }  // namespace hextale

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "base/arithmetic.h"
 #include "core/engine/common_game.h"
 #include "core/save/system_file.h"
@@ -53,7 +55,11 @@ int TypeInUse(const CSettingsView& settings, int type) {
 
 int CCommonGame::GetConfig(int type) const {
   const int32_t* word = FindConfigWord(systemFile_.GetData(), TypeInUse(settings_, type));
-  return word ? *word : 0;
+  if (!word) return 0;
+  // The system file may hold anything.
+  if (type == kConfigMessageSpeed) return std::clamp(*word, 0, kMaxMessageSpeed);
+  const bool isVolume = type >= kConfigBgmVolume && type <= kConfigSoundVoiceVolume;
+  return isVolume ? std::clamp(*word, 0, kMaxVolume) : *word;
 }
 
 void CCommonGame::SetConfig(int type, int value) {

@@ -105,15 +105,14 @@ Canvas MakeBackdrop(std::string_view title, Scenery scenery) {
   return canvas;
 }
 
-Canvas MakeDigitStrip(Size cell, const std::vector<Color>& rows) {
-  constexpr std::string_view kCharacters = "0123456789-/%";
+Canvas MakeDigitStrip(Size cell, const std::vector<Color>& rows, std::string_view characters) {
   Canvas canvas(
-      {cell.w * static_cast<int>(kCharacters.size()), cell.h * static_cast<int>(rows.size())});
+      {cell.w * static_cast<int>(characters.size()), cell.h * static_cast<int>(rows.size())});
   for (int row = 0; row < std::ssize(rows); ++row) {
-    for (int i = 0; i < std::ssize(kCharacters); ++i) {
+    for (int i = 0; i < std::ssize(characters); ++i) {
       const Rect area = Rect::At({i * cell.w, row * cell.h}, cell);
       const Canvas::Scope clip = canvas.Clip(Box(area));
-      canvas.Label(CenterOf(area), kCharacters.substr(i, 1),
+      canvas.Label(CenterOf(area), characters.substr(i, 1),
                    {.size = std::min(cell.h * 0.95, cell.w * 1.6),
                     .color = rows[row],
                     .outline = kInk.Faded(0.8),

@@ -35,7 +35,8 @@ Canvas MakeBackdrop(std::string_view title = {});
 Canvas MakeBackdrop(std::string_view title, Scenery scenery);
 
 /// A strip for number printers, to be saved with its mask: a row of cells for each colour, holding
-/// 0 to 9, a minus sign, a slash and a percent sign.
-Canvas MakeDigitStrip(Size cell, const std::vector<Color>& rows = {kCream});
+/// 0 to 9 and then some signs.
+Canvas MakeDigitStrip(Size cell, const std::vector<Color>& rows = {kCream},
+                      std::string_view characters = "0123456789-/%");
 
 }  // namespace hextale::art

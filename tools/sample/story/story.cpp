@@ -170,6 +170,10 @@ Story& Story::StopSkipping() {
   return *this;
 }
 
+int CharacterOf(Sample& sample, Figure figure) {
+  return sample.Character(kSpeakers[int(figure)].letters, NameOf(figure));
+}
+
 void WriteCast(Sample& sample) {
   std::string nameColors;
   for (int i = 0; i < kFigureCount; ++i) {

@@ -71,6 +71,9 @@ class Story {
   int spokenLines_ = 0;
 };
 
+/// The number by which the game knows whose voice it is.
+int CharacterOf(Sample& sample, art::Figure figure);
+
 /// The speakers' voices and the colours of their names.
 void WriteCast(Sample& sample);
 
