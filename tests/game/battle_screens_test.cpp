@@ -362,6 +362,11 @@ TEST_F(UnitList, AClickGoesToAUnitOnTheMapAndSelectsAReadyOne) {
   EXPECT_EQ(Tables().system.phase, BattlePhase::kUnitSelected);
 }
 
+TEST_F(UnitList, AShortcutOpensItsSystemScreen) {
+  player->Key('C');
+  EXPECT_TRUE(player->UntilMode(kModeConfig, 3));
+}
+
 TEST_F(BattleScreens, TheRosterGridPicksOnlyUnitsThatAreInNoForce) {
   Game().SetCurrentMode(kModeHeadquarters);
   auto& panel = Get<CUnitListPanelMode>(kModeUnitListPanel);

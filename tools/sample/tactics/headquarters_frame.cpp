@@ -90,9 +90,8 @@ void AddQuestions(TacticsSample& tactics) {
   shade.Cover(kInk.Faded(0.6));
   tactics.Paint("popback", shade);
   tactics.Paint("heiki_pa00", MakePanel(kCellSmallQuestion));
-  Canvas large = MakePanel(kCellLargeQuestion);
-  large.Label({118, 92}, "Go ahead all the same?", {.size = 12, .color = kSky});
-  tactics.Paint("heiki_pa01", large);
+  // This one stays blank, for it also announces missions in battle.
+  tactics.Paint("heiki_pa01", MakePanel(kCellLargeQuestion));
   tactics.Paint("heiki_pa01_b1", MakeButtonSheet(SizeOf(kCellSmallYes), "Yes", kLeaf));
   tactics.Paint("heiki_pa01_b2", MakeButtonSheet(SizeOf(kCellSmallNo), "No", kCrimson));
 }
