@@ -6,9 +6,8 @@
 #include "game/app/tactics_game.h"
 #include "game/battle/battle_map_mode.h"
 #include "game/data/battle_layout.h"
-#include "game/rules/deployment.h"
 #include "game/rules/unit_rules.h"
-#include "game/screens/unit_list_panel_mode.h"
+#include "game/screens/headquarters/headquarters_mode.h"
 #include "media/graphics/screen.h"
 
 namespace hextale {
@@ -73,11 +72,7 @@ void StartBattle(Player& player, int stage, int map) {
   game.SetScriptRunning(false);
   game.SetGameVar(GameVar::kStage, stage);
   game.SetGameVar(GameVar::kVictory, 0);
-  game.GetModeAs<CBattleMapMode>(kModeBattleMap)->LoadMapOfStage(map);
-  BuildAlliesOnly();
-  game.GetModeAs<CUnitListPanelMode>(kModeUnitListPanel)->Refresh(/*automaticSortie=*/true);
-  Tables().system.SetPhase(BattlePhase::kBattleStart);
-  game.SetNextMode(kModeStageStart);
+  game.SetNextMode(game.GetModeAs<CHeadquartersMode>(kModeHeadquarters)->StartAutomaticSortie(map));
   game.SwitchMode();
 }
 

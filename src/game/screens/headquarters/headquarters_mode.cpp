@@ -99,7 +99,7 @@ void CHeadquartersMode::OpenPage(HeadquartersPage page) {
 
 int CHeadquartersMode::Calc() {
   TrackMouse();
-  if (skipped_) return StartAutomaticSortie();
+  if (skipped_) return StartAutomaticSortie(GetVar(GameVar::kMap));
   if (HasTabs() && tabsActive_) {
     if (const std::optional<int> result = CheckSystemScreens()) return *result;
     CalcTabs();
@@ -108,8 +108,8 @@ int CHeadquartersMode::Calc() {
   return page ? page->Calc() : kNoMode;
 }
 
-int CHeadquartersMode::StartAutomaticSortie() {
-  GetBattleMap().LoadMapOfStage(GetVar(GameVar::kMap));
+int CHeadquartersMode::StartAutomaticSortie(int map) {
+  GetBattleMap().LoadMapOfStage(map);
   BuildAlliesOnly();
   GetUnitList().Refresh(/*automaticSortie=*/true);
   Tables().system.SetPhase(BattlePhase::kBattleStart);

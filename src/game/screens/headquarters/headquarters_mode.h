@@ -25,6 +25,9 @@ class CHeadquartersMode : public CButtonScreenModeBase {
   void Print() override;
   void End() override;
 
+  /// Readies a battle on that map of the stage for its allies alone. Gives the mode that starts it.
+  int StartAutomaticSortie(int map);
+
   // What the pages use.
   void OpenPage(HeadquartersPage page);
   /// A page turns the tabs, the option button and the shortcut keys off while it awaits an answer.
@@ -44,7 +47,6 @@ class CHeadquartersMode : public CButtonScreenModeBase {
 
   void ReadForcesFromScript();
   void SetupTabs();
-  int StartAutomaticSortie();
   void CalcTabs();
   void DrawTabs();
   void DrawStatusBar() const;

@@ -1,0 +1,108 @@
+// The turns of the sample's campaign that its replay, which only wins, does not take.
+
+#include <sstream>
+
+#include "drive/steps.h"
+#include "game/app/tactics_game.h"
+#include "support/game_test.h"
+
+namespace hextale {
+namespace {
+
+constexpr Point kNowhere{400, 5};
+constexpr Point kOptionButton{748, 22};
+constexpr Point kFirstSaveSlot{120, 150};
+
+class Campaign : public GameTest {
+ protected:
+  /// Loses at the ford and reaches the evening's destinations.
+  Campaign() {
+    Start();
+    Play("hub");
+    player->Click({400, 412});
+    ReadOnTo(kModeStageStart);
+    Lose();
+    ReadOnTo(kModeDestinationSelect);
+  }
+
+  void Play(const std::string& steps) {
+    std::ostringstream printed;
+    EXPECT_EQ(RunSteps(*player, GetBuildFolder() + "/replays/common/" + steps + ".steps", printed),
+              "");
+  }
+
+  void ReadOnTo(int mode) {
+    for (int i = 0; i < 300 && Game().GetCurrentMode() != mode; ++i) player->Click(kNowhere);
+    EXPECT_EQ(Game().GetCurrentMode(), mode);
+  }
+
+  /// Does what the result of a lost battle does.
+  void Lose() {
+    static_cast<CTacticsGame&>(Game()).SetGameVar(GameVar::kVictory, 2);
+    Game().SetScriptRunning(true);
+    player->Frames(1);
+  }
+
+  void GoToBed() {
+    player->Move({700, 560});
+    player->Click({700, 560});
+    player->Frames(4);
+    ReadOnTo(kModeHeadquarters);
+  }
+
+  void VisitSystemMenu() {
+    const int mode = Game().GetCurrentMode();
+    player->Click(kOptionButton);
+    ASSERT_TRUE(player->UntilMode(kModeSystemMenu, 10));
+    player->Frames(20);
+    player->Click(kNowhere, kRightButton);
+    ASSERT_TRUE(player->UntilMode(mode, 30));
+    player->Frames(10);
+    EXPECT_EQ(Game().GetCurrentMode(), mode);
+  }
+};
+
+TEST_F(Campaign, ADefeatLeadsBackToTheHeadquartersOrToTheHub) {
+  VisitSystemMenu();
+  GoToBed();
+  VisitSystemMenu();
+  const int points = Tables().system.points;
+  Lose();
+  ReadOnTo(kModeSelectMessage);
+  player->Click({400, 412});
+  ASSERT_TRUE(player->UntilMode(kModeHeadquarters, 30));
+  EXPECT_GT(Tables().system.points, points);
+
+  Lose();
+  ReadOnTo(kModeSelectMessage);
+  player->Click({400, 447});
+  player->Frames(40);
+  EXPECT_EQ(Game().GetCurrentMode(), kModeSelectMessage);
+  EXPECT_EQ(static_cast<CTacticsGame&>(Game()).GetGameVar(GameVar::kEndCount), 0);
+}
+
+TEST_F(Campaign, GoesOnFromASaveMadeAtTheHeadquarters) {
+  GoToBed();
+  player->Click({245, 260});  // The next force.
+  player->Click({337, 22});   // The units page.
+  player->Key('S');
+  ASSERT_TRUE(player->UntilMode(kModeSave, 10));
+  player->Click(kFirstSaveSlot);
+  player->Frames(8);
+
+  player->Restart();
+  Play("title");
+  player->Click({200, 345});
+  ASSERT_TRUE(player->UntilMode(kModeLoad, 40));
+  player->Frames(12);
+  player->Click(kFirstSaveSlot);
+  ASSERT_TRUE(player->UntilMode(kModeHeadquarters, 20));
+  EXPECT_EQ(Tables().system.hqPage, HeadquartersPage::kUnits);
+  EXPECT_EQ(Tables().system.hqForce, 1);
+  EXPECT_EQ(Tables().forces[1].CountUnits(), 3);
+  Lose();
+  ReadOnTo(kModeSelectMessage);
+}
+
+}  // namespace
+}  // namespace hextale
