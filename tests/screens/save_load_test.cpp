@@ -9,6 +9,10 @@
 #include "core/engine/saved_screens.h"
 #include "core/save/save_slot.h"
 #include "core/script/script_vm.h"
+#include "drive/battle_player.h"
+#include "game/app/tactics_game.h"
+#include "game/modes/game_mode_base.h"
+#include "game/data/campaign_edits.h"
 #include "game/data/ext_save_block.h"
 #include "media/layers/effect_layers_front.h"
 #include "media/text/font.h"
@@ -43,6 +47,13 @@ void SetWord(Bytes& file, size_t offset, int32_t value) {
   std::ranges::copy(BytesOf(value), file.begin() + offset);
 }
 
+std::string CaptureTactics() {
+  const auto tables = ExtSaveBlock::Capture();
+  // The computer picks its targets anew in every turn, and saves do not keep them.
+  for (stUnit& unit : tables->battleUnits) unit.aiTarget = 0;
+  return std::string(AsText(BytesOf(*tables)));
+}
+
 /// What a load has to bring back, read from the running game.
 struct LiveState {
   explicit LiveState(CCommonGame& game)
@@ -51,7 +62,7 @@ struct LiveState {
         position(game.GetCurrentScriptVM().GetPosition()),
         music(game.GetCurrentBgm()),
         frameTime(game.GetFrameTime()),
-        tactics(AsText(BytesOf(*ExtSaveBlock::Capture()))) {
+        tactics(CaptureTactics()) {
     for (int i = 0; i < 1000; ++i) variables.push_back(game.GetVar(i));
     for (int i = 0; i < kLayerCount; ++i) {
       layers.push_back(game.GetEffectLayers().GetLayerRecord(i));
@@ -139,8 +150,7 @@ class SaveLoadTest : public SystemScreensTest {
   };
 
   /// Waits for a while, and then clicks on to the title.
-  Sequel PlayOn() {
-    SeedRandom(7);
+  Sequel ReadOn() {
     player->Move(kSecondChoice);
     player->Frames(kSettleFrames);
     Sequel sequel{Look(kAboveTheText), {DescribeScreen()}};
@@ -152,22 +162,26 @@ class SaveLoadTest : public SystemScreensTest {
     return sequel;
   }
 
-  /// Gives the screens that follow.
-  std::vector<std::string> ExpectLoadToMatchPlayingOn() {
+  /// Saves and plays on; then loads in a new process, and plays on in the same way.
+  Sequel ExpectLoadToMatch(const std::function<Sequel()>& playOn) {
     const int mode = Game().GetCurrentMode();
     SaveFirstSlot();
     GoBack();
     const LiveState saved(Game());
-    const Sequel expected = PlayOn();
+    SeedRandom(7);
+    const Sequel expected = playOn();
+    const LiveState expectedEnd(Game());
 
     LoadInNewProcess();
     EXPECT_EQ(Game().GetCurrentMode(), mode);
     LiveState(Game()).ExpectEqualTo(saved);
-    const Sequel sequel = PlayOn();
+    SeedRandom(7);
+    const Sequel sequel = playOn();
+    LiveState(Game()).ExpectEqualTo(expectedEnd);
     EXPECT_EQ(sequel.screens, expected.screens);
     EXPECT_TRUE(sequel.picture == expected.picture);
     EXPECT_THAT(platform.boxes, ElementsAre());
-    return sequel.screens;
+    return sequel;
   }
 };
 
@@ -175,7 +189,7 @@ TEST_F(SaveLoadTest, APageDeepInTheScriptsGoesOnAsIfNeverLeft) {
   StartOnAPage();
   const EffectLayerRecord& fade = Game().GetEffectLayers().GetLayerRecord(5);
   ASSERT_TRUE(fade.frame > 0 && !fade.HasEnded());
-  const auto screens = ExpectLoadToMatchPlayingOn();
+  const auto screens = ExpectLoadToMatch([&] { return ReadOn(); }).screens;
   EXPECT_THAT(screens.front(), HasSubstr("Two"));
   EXPECT_THAT(screens.back(), HasSubstr("Gone."));
 }
@@ -183,16 +197,56 @@ TEST_F(SaveLoadTest, APageDeepInTheScriptsGoesOnAsIfNeverLeft) {
 TEST_F(SaveLoadTest, ATimedChoiceKeepsTheTimeThatWasLeft) {
   folder.OverrideSettings("SelectMessage", "timeLimitOptionOk 1");
   StartDeepStory([&] {
-    // The time runs out during PlayOn's wait only when what has passed is remembered.
+    // The time runs out during ReadOn's wait only when what has passed is remembered.
     inner.Choose({.question = {"Quick!"},
                   .options = {{"Left"}, {"Right"}},
                   .timeLimit = 3000,
                   .onTimeOut = [&] { inner.Narrate("Too late."); }});
   });
   player->Frames(30);
-  const auto screens = ExpectLoadToMatchPlayingOn();
+  const auto screens = ExpectLoadToMatch([&] { return ReadOn(); }).screens;
   EXPECT_THAT(screens.at(0), HasSubstr("Right"));
   EXPECT_THAT(screens.at(1), HasSubstr("Too late."));
+}
+
+TEST_F(SaveLoadTest, ABattleGoesOnAsIfNeverLeft) {
+  StartBattle(Start(), /*stage=*/1, /*map=*/1);
+  ASSERT_TRUE(WaitForOrders(*player, 2000));
+  Charge(*player);
+  ASSERT_EQ(Game().GetCurrentMode(), kModeBattleMap);
+  const int turn = Tables().system.turn;
+  ExpectLoadToMatch([&] {
+    player->Move({400, 300});
+    player->Frames(2);
+    Sequel sequel;
+    for (const SubModeEntry entry : Game().GetSubModeTable().GetSubModes(kModeBattleMap)) {
+      const auto* panel = Game().GetModeAs<CGameModeBase>(entry.GetMode());
+      if (panel && panel->IsActive()) sequel.screens.push_back(std::to_string(entry.GetMode()));
+    }
+    EndTurn(*player);
+    return sequel;
+  });
+  EXPECT_GT(Tables().system.turn, turn);
+}
+
+TEST_F(SaveLoadTest, TheHeadquartersGoOnAsIfNeverLeft) {
+  auto& tactics = static_cast<CTacticsGame&>(Start().GetGame());
+  tactics.ResetNewGame();
+  tactics.SetGameVar(GameVar::kStage, 1);
+  tactics.SetGameVar(GameVar::kAppeared, 1);
+  AddForceUnit(0, 1, 1);
+  Tables().system.points = 5000;
+  Game().SetNextMode(kModeHeadquarters);
+  Game().SwitchMode();
+  constexpr Point kTrainTab{472, 22};
+  constexpr Point kFirstTrack{520, 90};
+  Choose(kTrainTab);
+  ExpectLoadToMatch([&] {
+    player->Move(kNowhere);
+    Choose(kFirstTrack);
+    return Sequel{Look(kAboveTheText)};
+  });
+  EXPECT_LT(Tables().system.points, 5000);
 }
 
 TEST_F(SaveLoadTest, TheFileHoldsTheGameAtItsFixedOffsets) {

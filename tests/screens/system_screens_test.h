@@ -39,7 +39,9 @@ class SystemScreensTest : public GameTest {
 
   /// By the shortcut key of a system screen.
   void Open(int key, int mode) {
-    player->Key(key);
+    // The battle looks for keys that are held.
+    player->HoldKey(key, true);
+    player->HoldKey(key, false);
     ASSERT_TRUE(player->UntilMode(mode, kSettleFrames));
   }
 
