@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "base/bytes.h"
+#include "core/engine/common_game.h"
+#include "core/save/saved_game.h"
 #include "drive/player.h"
 #include "drive/steps.h"
 #include "media/graphics/screen.h"
@@ -22,6 +24,8 @@ namespace fs = std::filesystem;
 /// A steps file with this line is also played with a full redraw forced in every frame, and must
 /// present the very same pictures.
 constexpr std::string_view kRedrawCheck = "# check: partial redraw";
+
+constexpr int kFramesBetweenSaves = 25;
 
 /// The build links the folder to beside the sample.
 fs::path GetReplayFolder() { return GetBuildFolder() + "/replays"; }
@@ -48,6 +52,16 @@ size_t Hash(std::span<const Pixel> pixels) {
   return std::hash<std::string_view>()(bytes);
 }
 
+/// A game refuses to write what it would not load, so its checks must accept all that play leads to.
+void ExpectSavable(CCommonGame& game) {
+  const int mode = game.GetCurrentMode();
+  if (!IsTextMode(mode) || game.IsQuitting()) return;
+  game.StoreSaveSnapshot();
+  game.SetSavedTextMode(mode);
+  const auto save = game.WriteSavedGame();
+  EXPECT_TRUE(save && game.CanResume(*save)) << "no save is possible in the mode " << mode;
+}
+
 void Play(const fs::path& path, const std::function<void(Player&)>& onFrame) {
   const TestFolder folder;
   folder.AddSample();
@@ -55,7 +69,11 @@ void Play(const fs::path& path, const std::function<void(Player&)>& onFrame) {
   HeadlessPlatform platform(folder.GetRoot());
   {
     Player player;
-    player.onFrame = [&] { onFrame(player); };
+    int frame = 0;
+    player.onFrame = [&] {
+      onFrame(player);
+      if (++frame % kFramesBetweenSaves == 0) ExpectSavable(player.GetGame());
+    };
     std::ostringstream printed;
     EXPECT_EQ(RunSteps(player, path, printed), "");
   }
