@@ -52,7 +52,8 @@ size_t Hash(std::span<const Pixel> pixels) {
   return std::hash<std::string_view>()(bytes);
 }
 
-/// A game refuses to write what it would not load, so its checks must accept all that play leads to.
+/// A game refuses to write what it would not load, so its checks must accept all that play leads
+/// to.
 void ExpectSavable(CCommonGame& game) {
   const int mode = game.GetCurrentMode();
   if (!IsTextMode(mode) || game.IsQuitting()) return;

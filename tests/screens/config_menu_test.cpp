@@ -59,18 +59,22 @@ TEST_F(ConfigTest, EveryControlChangesItsValueAndAllButAutoModeSurviveARestart) 
   EXPECT_FALSE(Game().IsVoiceMuted("ro001"));
 }
 
-TEST_F(ConfigTest, TheMusicSwitchStopsAndRestartsTheStorysMusic) {
+TEST_F(ConfigTest, TheMusicFollowsItsSwitchAndABarSoundsWhenLetGo) {
   OpenConfig();
   Choose(kSoundTab);
   const auto isHeard = [&] {
-    player->Frames(40);
     platform.recordedSound.emplace();
-    player->Frames(10);
+    player->Frames(5);
     return std::ranges::any_of(*platform.recordedSound, [](int16_t level) { return level != 0; });
   };
   Choose(SwitchOf(0));
+  player->Press(BarAt(1, 90));
+  player->Frames(20);
   EXPECT_FALSE(isHeard());
+  player->Release();
+  EXPECT_TRUE(isHeard());
   Choose(SwitchOf(0));
+  player->Frames(40);
   EXPECT_TRUE(isHeard());
 }
 

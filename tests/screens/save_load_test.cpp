@@ -4,16 +4,18 @@
 
 #include <csignal>
 #include <filesystem>
+#include <numeric>
 
+#include "authoring/picture_writer.h"
 #include "base/random.h"
 #include "core/engine/saved_screens.h"
 #include "core/save/save_slot.h"
 #include "core/script/script_vm.h"
 #include "drive/battle_player.h"
 #include "game/app/tactics_game.h"
-#include "game/modes/game_mode_base.h"
 #include "game/data/campaign_edits.h"
 #include "game/data/ext_save_block.h"
+#include "game/modes/game_mode_base.h"
 #include "media/layers/effect_layers_front.h"
 #include "media/text/font.h"
 #include "screens/system_screens_test.h"
@@ -342,6 +344,49 @@ TEST_F(SaveLoadTest, SlotsCountAcrossPagesAndAskBeforeTheyAreReplaced) {
   Choose(SlotAt(5));
   Choose(kDialogYes);
   EXPECT_FALSE(folder.Read("sav\\data29.sav") == first);
+}
+
+TEST_F(SaveLoadTest, ASlotPrintsItsNumbersAndBlinksAfterAClick) {
+  // Each glyph is one pixel, whose blue tells which it is.
+  constexpr std::string_view kGlyphs = "0123456789:/";
+  constexpr Pixel kFirstGlyph = 0xFF0000;
+  Image font{{13, 2}, std::vector<Pixel>(26)};
+  std::iota(font.pixels.begin(), font.pixels.end(), kFirstGlyph);
+  font.mask.assign(26, 255);
+  WritePicture(folder, "sys\\ta_sl_font", font);
+  folder.WriteText("init\\dataFile.xtx",
+                   "saveTimeFontSizeX 1 saveTimeFontSizeY 1 "
+                   "gameYearPrintFlag 1 gameDatePrintFlag 1 gameTimePrintY 1 "
+                   "gameTimeFontSizeX 1 gameTimeFontSizeY 1 "
+                   "specialNumberPrintFlag 1 specialNumberKeta 3 specialNumberPrintY 2 "
+                   "specialNumberFontSizeX 1 specialNumberFontSizeY 1 "
+                   "addPicPrintFlag 1 addPicMultiFlag 1 addPicMultiNumberX 23 addPicPrintY 3 "
+                   "addPicSizeX 1 addPicSizeY 1 selectPercent 100");
+  folder.OverrideSettings("save",
+                          "dataPrintCustomFlag 1 dataPrintX1 50 dataPrintY1 90 clickTime 5");
+  StartOnAPage();
+  Open('S', kModeSave);
+  player->Click(SlotAt(0));
+  std::string blinks;
+  for (int frame = 0; frame < 5; ++frame, player->Frames(1)) {
+    blinks += Look({50, 90, 1, 1})[0] == 0xE600FF ? '#' : '.';
+  }
+  EXPECT_EQ(blinks, ".#.#.");
+
+  player->Move(kNowhere);
+  const auto read = [&](int row, int length) {
+    std::string text;
+    for (const Pixel pixel : Look({50, 90 + row, length, 1})) {
+      text += pixel - kFirstGlyph < kGlyphs.size() ? kGlyphs[pixel - kFirstGlyph] : ' ';
+    }
+    return text;
+  };
+  const LocalTime now = GetClock().GetLocalTime();
+  EXPECT_EQ(read(0, 16), fmt::format("{}/{:02}/{:02} {:02}:{:02}", now.year, now.month, now.day,
+                                     now.hour, now.minute));
+  EXPECT_EQ(read(1, 11), "2000/01/01 ");
+  EXPECT_EQ(read(2, 4), " 30 ");
+  EXPECT_EQ(Look({50, 93, 1, 1})[0], font.pixels[13 + 7]) << "cell 30 is the 8th of the 2nd row";
 }
 
 TEST_F(SaveLoadTest, AFailedWriteIsReportedAndKeepsTheOldFiles) {

@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "core/save/save_slot_layout.h"
 #include "core/save/saved_game.h"

@@ -9,7 +9,7 @@ namespace {
 constexpr int kYearDigits = 4;
 constexpr int kDateBase = 100;
 
-/// Prints a row of two-digit fields and signs from left to right.
+/// Prints a row of numbers and signs from left to right.
 class DigitRow {
  public:
   DigitRow(const CNumberPrinter::Setup& font, Point at) : printer_(font), at_(at) {}
@@ -99,7 +99,7 @@ void CSaveSlot::PrintGameTime() const {
   Point at = position_ + layout_.gameTime->at;
   if (layout_.printsGameYear) {
     DigitRow(font, at).Number(summary_->gameYear, kYearDigits);
-    // From here on the year counts by the width of its digits, and not by their advance.
+    // What follows the year is placed by the digits' width, and not by their advance.
     at.x += kYearDigits * font.digitSize.w;
     if (layout_.printsGameDate) DigitRow(font, at).Sign(CNumberPrinter::kSlash);
     at.x += font.digitSize.w;

@@ -77,7 +77,11 @@ void ConfigSamples::Play(ConfigBarItem item, int value) const {
       break;
   }
   if (file.empty()) return;
-  isVoice ? game.PlaySystemVoice(file) : game.PlaySystemSoundFile(file, volumeOffset);
+  if (isVoice) {
+    game.PlaySystemVoice(file);
+  } else {
+    game.PlaySystemSoundFile(file, volumeOffset);
+  }
 }
 
 ConfigBar::ConfigBar(const ConfigContext& context, const ConfigSamples& samples, ConfigBarItem item,
@@ -85,7 +89,6 @@ ConfigBar::ConfigBar(const ConfigContext& context, const ConfigSamples& samples,
     : ConfigControl(context, KeyOf(item, "VolumePrintPage")),
       samples_(samples),
       item_(item),
-      exists_(context.settings.GetFlag(KeyOf(item, "VolumeExistFlag"), true)),
       lowest_(context.settings.GetInt("volumeMin", 80)),
       highest_(context.settings.GetInt("volumeMax", 100)) {
   const CSettingsView& settings = context.settings;
@@ -93,7 +96,7 @@ ConfigBar::ConfigBar(const ConfigContext& context, const ConfigSamples& samples,
       previous ? previous->area_.GetSize() : settings.GetSize("volumeSize*", {338, 19});
   const Size size = settings.GetSize(fmt::format("volumeSize*{}", item + 1), inherited);
   area_ = Rect::At(settings.GetPoint(KeyOf(item, "VolumePrint*"), {0, item * size.h}), size);
-  if (exists_) slider_.emplace(ReadSlider());
+  if (settings.GetFlag(KeyOf(item, "VolumeExistFlag"), true)) slider_.emplace(ReadSlider());
   if (kItems[item].switchType != kNoSwitch) CreateSwitch(previous);
 }
 
@@ -129,13 +132,13 @@ int ConfigBar::ToStoredValue(int barValue) const {
 }
 
 void ConfigBar::Refresh() {
-  if (!exists_) return;
+  if (!slider_) return;
   slider_->SetValue(ToBarValue(game_.GetConfig(kItems[item_].valueType)));
   if (switch_) switch_->Refresh();
 }
 
 void ConfigBar::Calc() {
-  if (!exists_) return;
+  if (!slider_) return;
   if (const auto value = IsOn() ? slider_->Calc(game_.GetMouseState()) : std::nullopt) {
     game_.SetConfig(kItems[item_].valueType, ToStoredValue(*value));
     if (!slider_->IsDragging()) samples_.Play(item_, *value);
@@ -144,7 +147,7 @@ void ConfigBar::Calc() {
 }
 
 void ConfigBar::Print() {
-  if (!exists_) return;
+  if (!slider_) return;
   slider_->Print(/*force=*/true, /*translucent=*/!IsOn());
   if (switch_) switch_->Print();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include "screens/system/config_control.h"
 #include "settings/string_table.h"
@@ -55,11 +54,10 @@ class ConfigBar : public ConfigControl {
 
   const ConfigSamples& samples_;
   ConfigBarItem item_;
-  bool exists_;
   Rect area_;
   int lowest_;  ///< The stored values for which the two ends stand.
   int highest_;
-  std::optional<CSlider> slider_;
+  std::optional<CSlider> slider_;  ///< None when the settings leave the item out.
   std::optional<CheckOption> switch_;
 };
 

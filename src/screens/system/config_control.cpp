@@ -25,9 +25,8 @@ void RadioOption::Refresh() {
 void RadioOption::Calc() {
   const int item = context_.handleCode(group_.Calc(game_.GetInputContext()));
   if (item == -1) return;
-  if (configType_ == kConfigFullScreen) {
-    item != 0 ? game_.SwitchToFullScreen() : game_.SwitchToWindow();
-  }
+  if (configType_ == kConfigFullScreen && item == 1) game_.SwitchToFullScreen();
+  if (configType_ == kConfigFullScreen && item == 0) game_.SwitchToWindow();
   game_.SetConfig(configType_, item);
   Refresh();
 }
