@@ -12,6 +12,9 @@ constexpr int32_t Saturate(int64_t value) {
   return value < INT32_MIN ? INT32_MIN : value > INT32_MAX ? INT32_MAX : int32_t(value);
 }
 
+/// The absolute value; that of INT32_MIN saturates.
+constexpr int32_t Magnitude(int32_t value) { return value < 0 ? Saturate(-int64_t{value}) : value; }
+
 /// Truncates toward zero and saturates; not-a-number gives 0.
 constexpr int32_t ToInt(double value) {
   if (value >= INT32_MAX) return INT32_MAX;

@@ -5,6 +5,7 @@
 #include "core/save/save_chunk_header.h"
 #include "sample/art/fonts.h"
 #include "sample/extras/extras_screens.h"
+#include "sample/gallery/effect_sprites.h"
 #include "sample/movie/movies.h"
 #include "sample/sample.h"
 #include "sample/sound/sounds.h"
@@ -42,6 +43,7 @@ void WriteSample(Sample& sample) {
   WriteSounds(sample);
   WriteMovies(sample);
   WriteEngineWidgets(sample);
+  WriteEffectSprites(sample);
   WriteSystemMenu(sample);
   WriteSaveAndLoadScreens(sample);
   WriteConfigScreen(sample);

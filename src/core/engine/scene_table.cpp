@@ -1,7 +1,6 @@
 #include "core/engine/scene_table.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "base/arithmetic.h"
 #include "base/text.h"
@@ -20,8 +19,6 @@ ByteView GetBody(ByteView file) {
   const size_t size = (stated < kWord ? kUnstatedSize : stated) - kWord;
   return reader.Take(std::min(size, reader.Remaining()));
 }
-
-int Magnitude(int32_t value) { return Saturate(std::abs(int64_t{value})); }
 
 }  // namespace
 

@@ -1,17 +1,15 @@
 // A picture that comes and goes like a failing lamp, for as long as the layer runs it.
 #include <algorithm>
 
-#include "base/random.h"
+#include "effects/common/chance.h"
 #include "effects/common/effect.h"
+#include "effects/common/endless.h"
 
 namespace hextale {
 namespace {
 
-constexpr int32_t kFlickerLength = 999999;
-constexpr int32_t kLastCountedFrame = 10000;
-
 struct FlickerParams {
-  int32_t frames = kFlickerLength;
+  int32_t frames = kEndlessFrames;
   int32_t flickerFrames = 20;
   int32_t shownFrames = 0;
   int32_t hiddenFrames = 40;
@@ -19,7 +17,7 @@ struct FlickerParams {
   int32_t offFrames = 1;
   int32_t noisePercent = 0;
 
-  void Correct() { frames = kFlickerLength; }
+  void Correct() { frames = kEndlessFrames; }
 };
 
 enum class Phase : int32_t { kFlicker, kShown, kHidden };
@@ -39,14 +37,14 @@ FlickerWork BeginPhase(Phase phase, int32_t frames) {
 
 FlickerWork BeginPhaseAfter(Phase last, const FlickerParams& p) {
   if (last != Phase::kFlicker) return BeginPhase(Phase::kFlicker, p.flickerFrames);
-  const bool shown = Random() % std::max(p.shownFrames + p.hiddenFrames, 1) < p.shownFrames;
+  const bool shown = RandomWithin(p.shownFrames + p.hiddenFrames) < p.shownFrames;
   return shown ? BeginPhase(Phase::kShown, p.shownFrames)
                : BeginPhase(Phase::kHidden, p.hiddenFrames);
 }
 
 bool IsLit(const FlickerWork& work, const FlickerParams& p) {
   if (work.phase != Phase::kFlicker) return work.phase == Phase::kShown;
-  const bool inverted = p.noisePercent > 0 && Random() % 100 < p.noisePercent;
+  const bool inverted = p.noisePercent > 0 && RandomPercent(p.noisePercent);
   return IsInFirstPhase(work.countdown, p.onFrames, p.offFrames) != inverted;
 }
 
@@ -58,7 +56,7 @@ class CEffectFlicker : public CEffect<FlickerParams> {
   void OnStart(EffectLayerRecord& record, int) override { record.Write(FlickerWork{}); }
 
   void Calc(EffectLayerRecord& record, int) override {
-    if (record.frame > kLastCountedFrame) record.frame = 0;
+    KeepEndless(record);
     auto work = record.Read<FlickerWork>();
     if (--work.countdown < 0) work = BeginPhaseAfter(work.phase, record.Read<Params>());
     record.Write(work);

@@ -81,7 +81,7 @@ int32_t EaseValue(int32_t frame, int32_t total, int32_t from, int32_t to, int32_
 
 int32_t Interpolate(const EffectLayerRecord& record, int32_t from, int32_t to) {
   const int32_t total = std::max(record.frameCount, 1);
-  return from + MulDiv(to - from, std::min(record.frame, total), total);
+  return from + MulDiv(to - from, std::clamp(record.frame, 0, total), total);
 }
 
 Rgb EaseColor(const EffectLayerRecord& record, Rgb from, Rgb to, Easing easing) {

@@ -15,6 +15,10 @@ constexpr EffectTable (*kTables[])() = {
     GetScreenColourEffects,
     GetAlphaProfileEffects,
     GetFlickerEffects,
+    GetGlowBorderEffects,
+    GetGradientEffects,
+    GetOverlapTintEffects,
+    GetBlotchEffects,
 
     // animation/
     GetNoiseEffects,
@@ -40,6 +44,19 @@ constexpr EffectTable (*kTables[])() = {
     GetWindingBandEffects,
 
     // particles/
+    GetFallingSpriteEffects,
+    GetRainEffects,
+    GetWanderingSpriteEffects,
+    GetFloatingSpriteEffects,
+    GetOrbitEffects,
+    GetOrbEffects,
+    GetFilmScratchEffects,
+    GetSpriteParticleEffects,
+    GetGlowParticleEffects,
+    GetLightShaftEffects,
+    GetSparkleEffects,
+    GetLightStreakEffects,
+    GetDriftingTileEffects,
 
     // transitions/
     GetTransitionEffects,

@@ -41,6 +41,10 @@ EffectTable GetLayerColourEffects();
 EffectTable GetScreenColourEffects();
 EffectTable GetAlphaProfileEffects();
 EffectTable GetFlickerEffects();
+EffectTable GetGlowBorderEffects();
+EffectTable GetGradientEffects();
+EffectTable GetOverlapTintEffects();
+EffectTable GetBlotchEffects();
 
 // animation/
 EffectTable GetNoiseEffects();
@@ -66,6 +70,19 @@ EffectTable GetWaterSurfaceEffects();
 EffectTable GetWindingBandEffects();
 
 // particles/
+EffectTable GetFallingSpriteEffects();
+EffectTable GetRainEffects();
+EffectTable GetWanderingSpriteEffects();
+EffectTable GetFloatingSpriteEffects();
+EffectTable GetOrbitEffects();
+EffectTable GetOrbEffects();
+EffectTable GetFilmScratchEffects();
+EffectTable GetSpriteParticleEffects();
+EffectTable GetGlowParticleEffects();
+EffectTable GetLightShaftEffects();
+EffectTable GetSparkleEffects();
+EffectTable GetLightStreakEffects();
+EffectTable GetDriftingTileEffects();
 
 // transitions/
 EffectTable GetTransitionEffects();

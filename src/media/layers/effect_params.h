@@ -32,6 +32,16 @@ struct ColorParam {
   constexpr operator Rgb() const { return {r, g, b}; }
 };
 
+/// Three parameters, each with a default of its own.
+template <int32_t kRed, int32_t kGreen = kRed, int32_t kBlue = kGreen>
+struct ChannelParams {
+  int32_t r = kRed;
+  int32_t g = kGreen;
+  int32_t b = kBlue;
+
+  constexpr operator Rgb() const { return {r, g, b}; }
+};
+
 namespace effect_params_detail {
 
 struct Argument {

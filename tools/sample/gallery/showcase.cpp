@@ -22,6 +22,7 @@ constexpr std::vector<Showcase> (*kFamilies[])() = {
     GetWaveShowcases,
 
     // particles/
+    GetParticleShowcases,
 
     // transitions/
     GetTransitionShowcases,

@@ -60,6 +60,7 @@ std::vector<Showcase> GetGeometryShowcases();
 std::vector<Showcase> GetWaveShowcases();
 
 // particles/
+std::vector<Showcase> GetParticleShowcases();
 
 // transitions/
 std::vector<Showcase> GetTransitionShowcases();

@@ -179,6 +179,27 @@ Image DrawCells() {
   });
 }
 
+Image DrawFog() {
+  constexpr Size kSize{400, 300};
+  Image fog = Image::Filled(kSize, 0xE8EEF8);
+  for (int y = 0; y < kSize.h; ++y) {
+    for (int x = 0; x < kSize.w; ++x) {
+      const double across = kFullTurn * x / kSize.w;
+      const double down = kFullTurn * y / kSize.h;
+      const double density = std::sin(2 * down + std::sin(across)) + std::sin(across - down) +
+                             0.5 * std::sin(3 * across + 4 * down);
+      fog.mask.push_back(static_cast<uint8_t>(std::max(35 + 36 * density, 0.0)));
+    }
+  }
+  return fog;
+}
+
+Image DrawClearPane() {
+  Image pane = Image::Filled({280, 210}, 0xDCEAF4);
+  pane.mask.resize(pane.pixels.size());
+  return pane;
+}
+
 }  // namespace
 
 Image DrawShowcaseArt(ShowcaseArt art) {
@@ -199,6 +220,10 @@ Image DrawShowcaseArt(ShowcaseArt art) {
       return OnColorKey(DrawShowcaseArt(ShowcaseArt::kFigure));
     case ShowcaseArt::kCells:
       return DrawCells();
+    case ShowcaseArt::kFog:
+      return DrawFog();
+    case ShowcaseArt::kClearPane:
+      return DrawClearPane();
     case ShowcaseArt::kNone:
       break;
   }

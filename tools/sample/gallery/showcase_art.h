@@ -15,6 +15,8 @@ enum class ShowcaseArt {
   kOtherFigure,  ///< The same in other colours and another pose.
   kKeyedFigure,  ///< kFigure on a colour key, without a mask.
   kCells,        ///< A growing star in 4 x 4 cells of 64 x 64, with a mask.
+  kFog,          ///< Wisps of white that can be tiled, with a mask.
+  kClearPane,    ///< Frosted glass whose mask hides all of it, for an effect to fill in.
 };
 
 /// Not for kNone.

@@ -1,0 +1,128 @@
+// Sprites that drift to and fro within an area, like fish in a tank. The sheet has two columns for
+// each kind, facing left and right, and a row for each step of the animation.
+#include <array>
+
+#include "effects/common/chance.h"
+#include "effects/common/effect.h"
+#include "effects/common/endless.h"
+#include "effects/particles/sprite_sheet.h"
+
+namespace hextale {
+namespace {
+
+constexpr int kMaxSprites = 40;
+
+struct FloatParams {
+  int32_t frames = kEndlessFrames;
+  int32_t count = 1;
+  CellParam<32> cell;
+  int32_t left = 0;
+  int32_t top = 0;
+  int32_t width = kScreenWidth;
+  int32_t height = kScreenHeight;
+  int32_t kinds = 1;
+  int32_t animationSteps = 1;
+  int32_t framesPerStep = 1;
+  int32_t slowest = 1;
+  int32_t fastest = 3;
+  int32_t turnChance = 100;
+
+  void Correct() {
+    frames = kEndlessFrames;
+    count = std::min(count, kMaxSprites);
+    fastest = std::max(fastest, slowest);
+  }
+
+  /// How far a sprite can move without leaving the area.
+  Size GetPlay() const { return {width - cell.w, height - cell.h}; }
+};
+
+struct Floater {
+  Point corner;
+  int32_t speed;
+  int32_t animationFrame;
+};
+
+struct FloatWork {
+  static constexpr int kFirstInt = 45;
+
+  std::array<Floater, kMaxSprites> sprites;
+};
+
+void PickCourse(Floater& sprite, const FloatParams& p) {
+  sprite.speed = RandomSign(p.slowest + RandomWithin(p.fastest - p.slowest + 1));
+  sprite.animationFrame = 0;
+}
+
+void Step(Floater& sprite, const FloatParams& p) {
+  auto& [x, y] = sprite.corner;
+  const Size play = p.GetPlay();
+  if (RandomRarely(p.turnChance)) {
+    PickCourse(sprite, p);
+    y = std::min(std::max(y + Random() % 5 - 2, p.top), p.top + play.h);
+  }
+  x += sprite.speed;
+  if (x < p.left) {
+    x = p.left;
+    sprite.speed = Magnitude(sprite.speed);
+  }
+  if (x > p.left + play.w) {
+    x = p.left + play.w;
+    sprite.speed = -Magnitude(sprite.speed);
+  }
+  const int32_t cycle = std::max(p.framesPerStep * p.animationSteps, 1);
+  sprite.animationFrame = (sprite.animationFrame + 1) % cycle;
+}
+
+int32_t GetAnimationStep(const Floater& sprite, const FloatParams& p) {
+  if (p.animationSteps < 2) return 0;
+  return sprite.animationFrame / std::max(p.framesPerStep, 1) % p.animationSteps;
+}
+
+class CEffectFloatingSprites : public CEffect<FloatParams> {
+ public:
+  static constexpr EffectTraits kTraits{.drawsLayerPicture = false};
+  using CEffect::CEffect;
+
+  void OnStart(EffectLayerRecord& record, int) override {
+    const auto p = record.Read<Params>();
+    auto work = record.Read<FloatWork>();
+    for (int i = 0; i < p.count; ++i) {
+      Floater& sprite = work.sprites[i];
+      sprite.corner.x = p.left + RandomWithin(p.GetPlay().w);
+      sprite.corner.y = p.top + RandomWithin(p.GetPlay().h);
+      PickCourse(sprite, p);
+    }
+    record.Write(work);
+  }
+
+  void Calc(EffectLayerRecord& record, int) override {
+    KeepEndless(record);
+    const auto p = record.Read<Params>();
+    auto work = record.Read<FloatWork>();
+    for (int i = 0; i < p.count; ++i) Step(work.sprites[i], p);
+    record.Write(work);
+  }
+
+  void Draw(EffectLayerRecord& record, int layer) override {
+    const CPicture* sheet = FindOwnPicture(layer);
+    if (!sheet) return;
+    const auto p = record.Read<Params>();
+    const auto work = record.Read<FloatWork>();
+    for (int i = 0; i < p.count; ++i) {
+      const Floater& sprite = work.sprites[i];
+      const int column = 2 * Wrap(i, p.kinds) + (sprite.speed > 0 ? 1 : 0);
+      sheet->Put(sprite.corner, p.cell.GetRect(column, GetAnimationStep(sprite, p)), true);
+    }
+  }
+};
+
+}  // namespace
+
+EffectTable GetFloatingSpriteEffects() {
+  static constexpr EffectEntry kEffects[] = {
+      Entry<CEffectFloatingSprites>(111, "Floating sprites")};
+  return kEffects;
+}
+
+}  // namespace hextale
