@@ -10,6 +10,7 @@
 #include "screens/extras/select_place.h"
 #include "screens/extras/select_scene.h"
 #include "screens/extras/select_scene_chara.h"
+#include "screens/minigames/mini_game_mode.h"
 #include "screens/story/back_log.h"
 #include "screens/story/print_message.h"
 #include "screens/story/select_message.h"
@@ -83,6 +84,8 @@ std::unique_ptr<CModeBase> CreateEngineMode(int mode, CCommonGame& game) {
       return std::make_unique<SelectHeroin>(game);
     case kModeSelectPlace:
       return std::make_unique<SelectPlace>(game);
+    case kModeMiniGame:
+      return std::make_unique<CMiniGameMode>(game);
 
     default:
       return nullptr;

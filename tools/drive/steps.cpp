@@ -12,6 +12,7 @@
 #include "base/text.h"
 #include "core/engine/common_game.h"
 #include "drive/battle_player.h"
+#include "drive/mini_game_player.h"
 #include "drive/player.h"
 #include "game/modes/game_mode_number.h"
 #include "game/rules/unit_rules.h"
@@ -159,6 +160,10 @@ constexpr Step kSteps[] = {
     {"expect-seen-cgs LIST ITEMS PERCENT", ExpectSeenCgs},
     {"expect-seen-scenes GROUP ITEMS PERCENT", ExpectSeenScenes},
     {"expect-cg ITEM", ExpectCg},
+    {"create-mode MODE",
+     [](Call& c) { c.Expect(c.Game().CreateMode(c.Mode(0)), "none was made"); }},
+    {"clear-mini-game MAXFRAMES",
+     [](Call& c) { c.Expect(PlayMiniGame(c.player, c.Int(0)), "it is not cleared"); }},
     {"seed N", [](Call& c) { SeedRandom(c.Int(0)); }},
     {"start-battle STAGE MAP", [](Call& c) { StartBattle(c.player, c.Int(0), c.Int(1)); }},
     {"until-orders MAXFRAMES", UntilOrders},

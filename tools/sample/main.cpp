@@ -6,6 +6,7 @@
 #include "sample/art/fonts.h"
 #include "sample/extras/extras_screens.h"
 #include "sample/gallery/effect_sprites.h"
+#include "sample/minigames/mini_games.h"
 #include "sample/movie/movies.h"
 #include "sample/sample.h"
 #include "sample/sound/sounds.h"
@@ -50,6 +51,7 @@ void WriteSample(Sample& sample) {
   WriteTacticsGame(sample);
   WriteStory(sample);
   WriteExtras(sample);
+  WriteMiniGames(sample);
   sample.Finish();
 }
 
