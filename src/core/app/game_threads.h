@@ -15,7 +15,7 @@ class Window;
 /// thread: either the top level's thread runs a frame and the main thread only serves the window,
 /// or that thread is parked and the main thread may touch the game. No wait here has a time-out,
 /// so there are never two threads in the game.
-class GameThreads : private NestedLevelHost {
+class GameThreads final : private NestedLevelHost {
  public:
   /// Starts the thread of level 0, parked.
   GameThreads(CCommonGame& game, Window& window);
