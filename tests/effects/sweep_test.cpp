@@ -28,6 +28,14 @@ constexpr int32_t kExtremes[] = {
 /// More than any effect takes.
 constexpr int kArgumentCount = 40;
 
+TEST(EffectCatalogue, HasEveryNumberThatScriptsMayUse) {
+  const std::set<int> gaps = {16, 21, 25, 30, 34, 35, 38, 41, 44, 45, 46, 47, 49, 53, 58};
+  for (int number = 0; number < kEffectNumberCount; ++number) {
+    const bool exists = number >= 8 && number <= 113 && !gaps.contains(number);
+    EXPECT_EQ(FindEffectEntry(number) != nullptr, exists) << number;
+  }
+}
+
 TEST(EffectCatalogue, HasOneShowcaseForEachEffectUnderItsName) {
   std::vector<std::pair<int, std::string_view>> effects;
   std::vector<std::pair<int, std::string_view>> showcases;

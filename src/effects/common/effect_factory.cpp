@@ -21,6 +21,11 @@ constexpr EffectTable (*kTables[])() = {
     GetBlotchEffects,
 
     // animation/
+    GetCellAnimationEffects,
+    GetMoveEffects,
+    GetFileAnimationEffects,
+    GetStillEffects,
+    GetColourEllipseEffects,
     GetNoiseEffects,
     GetInterferenceEffects,
 

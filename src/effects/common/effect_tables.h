@@ -47,6 +47,11 @@ EffectTable GetOverlapTintEffects();
 EffectTable GetBlotchEffects();
 
 // animation/
+EffectTable GetCellAnimationEffects();
+EffectTable GetMoveEffects();
+EffectTable GetFileAnimationEffects();
+EffectTable GetStillEffects();
+EffectTable GetColourEllipseEffects();
 EffectTable GetNoiseEffects();
 EffectTable GetInterferenceEffects();
 

@@ -17,6 +17,8 @@ class CPicture;
 /// Decodes one DWQ file, trusting nothing in it.
 class DwqReader {
  public:
+  using Palette = std::array<Pixel, 256>;
+
   /// `name` is for diagnostics only.
   DwqReader(ByteView file, std::string_view name, CJpegDecoder& jpeg, CPicture& picture)
       : file_(file), name_(name), jpeg_(jpeg), picture_(picture) {}
@@ -24,9 +26,10 @@ class DwqReader {
   /// False for a damaged file, after which the picture's contents mean nothing.
   [[nodiscard]] bool Read(bool keepPalette);
 
- private:
-  using Palette = std::array<Pixel, 256>;
+  /// Takes the palette that follows `headers`. Nothing when it is too large or cut short.
+  static std::optional<Palette> ReadPalette(ByteReader& reader, const BitmapHeaders& headers);
 
+ private:
   bool ReadJpeg(ByteView stream);
   bool ReadBitmap(bool keepPalette);
   bool ReadPackedBitmap(ByteView part, bool keepPalette);
@@ -37,8 +40,6 @@ class DwqReader {
   bool StoreColors(Size size, ByteView rows, size_t stride);
   bool StoreIndices(Size size, ByteView rows, size_t stride, const Palette& palette,
                     bool keepPalette);
-
-  static std::optional<Palette> ReadPalette(ByteReader& reader, const BitmapHeaders& headers);
 
   ByteReader file_;
   std::string_view name_;

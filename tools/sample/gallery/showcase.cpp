@@ -5,35 +5,27 @@
 namespace hextale {
 namespace {
 
-constexpr std::vector<Showcase> (*kFamilies[])() = {
-    // fades/
-    GetFadeShowcases,
+using enum ShowcaseTheme;
 
-    // colour/
-    GetColourShowcases,
-
-    // animation/
-    GetNoiseShowcases,
-
-    // geometry/
-    GetGeometryShowcases,
-
-    // waves/
-    GetWaveShowcases,
-
-    // particles/
-    GetParticleShowcases,
-
-    // transitions/
-    GetTransitionShowcases,
+constexpr ShowcaseFamily kFamilies[] = {
+    {kLight, "Fades, fills and wipes", GetFadeShowcases},
+    {kLight, "Colour", GetColourShowcases},
+    {kLight, "Noise and glass", GetNoiseShowcases},
+    {kLight, "From picture to picture", GetTransitionShowcases},
+    {kMotion, "Animation", GetAnimationShowcases},
+    {kMotion, "Zoom, scroll and shake", GetGeometryShowcases},
+    {kMotion, "Waves", GetWaveShowcases},
+    {kMotion, "Weather, lights and swarms", GetParticleShowcases},
 };
 
 }  // namespace
 
+std::span<const ShowcaseFamily> GetShowcaseFamilies() { return kFamilies; }
+
 std::vector<Showcase> GetShowcases() {
   std::vector<Showcase> all;
-  for (const auto getFamily : kFamilies) {
-    for (Showcase& showcase : getFamily()) all.push_back(std::move(showcase));
+  for (const ShowcaseFamily& family : kFamilies) {
+    for (Showcase& showcase : family.getShowcases()) all.push_back(std::move(showcase));
   }
   std::ranges::sort(all, {}, &Showcase::number);
   return all;

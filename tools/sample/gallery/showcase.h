@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +38,17 @@ struct Showcase {
   int GetLayer() const { return art == ShowcaseArt::kDay || art == ShowcaseArt::kNight ? 1 : 4; }
 };
 
+/// The gallery has a menu for each, with room for four families.
+enum class ShowcaseTheme { kLight, kMotion };
+
+struct ShowcaseFamily {
+  ShowcaseTheme theme;
+  std::string_view title;
+  std::vector<Showcase> (*getShowcases)();
+};
+
+std::span<const ShowcaseFamily> GetShowcaseFamilies();
+
 /// All of them, by number.
 std::vector<Showcase> GetShowcases();
 /// For a number that is not in the catalogue, one without arguments.
@@ -51,6 +63,7 @@ std::vector<Showcase> GetFadeShowcases();
 std::vector<Showcase> GetColourShowcases();
 
 // animation/
+std::vector<Showcase> GetAnimationShowcases();
 std::vector<Showcase> GetNoiseShowcases();
 
 // geometry/

@@ -16,7 +16,7 @@ void WriteCampaignChapter(Sample& sample, std::string_view script);
 
 void WriteTownChapter(Sample& sample, std::string_view script);
 
-// PENDING(layers): declare the lantern show's chapter here, and name it in kHubRows
+void WriteLanternChapter(Sample& sample, std::string_view script);
 
 void WriteMovieChapter(Sample& sample, std::string_view script);
 

@@ -19,11 +19,8 @@ struct HubRow {
 /// Replays click on these rows, so they keep their places.
 constexpr HubRow kHubRows[] = {
     {"March to the frontier", "campaign", WriteCampaignChapter},
-
     {"Around town", "town", WriteTownChapter},
-
-    {"The lantern show", "lanterns", nullptr},
-
+    {"The lantern show", "lanterns", WriteLanternChapter},
     {"The moving picture", "movie", WriteMovieChapter},
 };
 
@@ -35,10 +32,8 @@ void WriteHub(Sample& sample) {
 
   ScriptBuilder::Choice hub{.question = {"Where to, Captain?"}};
   for (const HubRow& row : kHubRows) {
-    if (row.write) row.write(sample, row.script);
-    hub.options.push_back({std::string(row.label), [&] {
-                             if (row.write) script.CallScript(row.script);
-                           }});
+    row.write(sample, row.script);
+    hub.options.push_back({std::string(row.label), [&] { script.CallScript(row.script); }});
   }
   hub.options.push_back({"Call it a day (back to the title)", [&] { script.EndGame(); }});
 

@@ -148,6 +148,10 @@ Story& Story::Continue(std::string_view text) {
 Story& Story::Choose(ScriptBuilder::Choice choice) {
   StopSkipping();
   SetStage();
+  return Ask(std::move(choice));
+}
+
+Story& Story::Ask(ScriptBuilder::Choice choice) {
   const Stage before = stage_;
   const auto startingFromThisStage = [&](ScriptBuilder::Body body) -> ScriptBuilder::Body {
     if (!body) return {};

@@ -55,6 +55,8 @@ class Story {
   /// A skip run ends here, and finds the stage set. Give it one question row; five options of
   /// up to 33 characters show at once, and more scroll.
   Story& Choose(ScriptBuilder::Choice choice);
+  /// The same over whatever the layers show.
+  Story& Ask(ScriptBuilder::Choice choice);
   /// Ends a skip run, so that the pictures and the music from here on are not left out.
   Story& StopSkipping();
 
