@@ -226,7 +226,7 @@ TEST_F(FileAnimationTest, DrawsOnlyTheWholeRowsOfAFileThatItUnderstands) {
 }
 
 TEST_F(AnimationTest, EllipseChangesBetweenItsDelayAndItsTail) {
-  const std::vector<int32_t> arguments = {20,  5,  5,   10,  20, 110, 15,  100, 0,
+  const std::vector<int32_t> arguments = {20,  5, 5,   10,  20, 110, 15,  100, 0,
                                           -50, 0, 100, -95, 50, 60,  250, 160};
   DrawAt(5, 87, arguments);
   EXPECT_TRUE(ScreenShows([] { AddColorEllipse({50, 60}, {10, 20}, {100, 0, -50}); }));

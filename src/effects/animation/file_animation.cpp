@@ -47,8 +47,8 @@ class CEffectFileAnimation : public CEffect<FileAnimationParams> {
     const int number = frame / std::max(p.framesPerFile, 1);
     if (p.readsOnlyOnce && number == lastRead_) return;
     lastRead_ = number;
-    const auto contents = ReadFile(
-        fmt::format("dwq\\an\\an{:03}{:03}.dwq", p.animation % kThreeDigits, number % kThreeDigits));
+    const auto contents = ReadFile(fmt::format("dwq\\an\\an{:03}{:03}.dwq",
+                                               p.animation % kThreeDigits, number % kThreeDigits));
     if (contents) DrawFrameFile(*contents);
   }
 
