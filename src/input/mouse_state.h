@@ -25,7 +25,6 @@ class CMouseState {
   void SetWheel(int wheel) { wheel_ = wheel; }
   /// A press also counts as a click.
   void SetButton(MouseButton button, bool down);
-  void SetHeld(MouseButton button, bool down) { buttons_[button].held = down; }
 
   /// Forgets the clicks, so that a new screen does not act on the one that opened it.
   /// A full reset also forgets the position, the held buttons and the wheel.

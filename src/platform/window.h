@@ -72,7 +72,6 @@ class Window {
   /// Shows these parts of the back buffer, after at most one wait for the vertical blank.
   virtual void Present(std::span<const Rect> rects, bool waitVSync) = 0;
   virtual bool SetFullScreen(bool fullScreen) = 0;
-  virtual void ShowSystemCursor(bool show) = 0;
 
   // The state of the devices after the events polled so far.
   virtual Point GetMousePosition() const = 0;

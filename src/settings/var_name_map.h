@@ -15,8 +15,6 @@ class CVarNameMap {
   /// -1, after a box that shows the name, when there is no such variable.
   int FindIndex(std::string_view name) const;
 
-  const CStringTable& GetNames() const { return names_; }
-
  private:
   CStringTable names_;
 };

@@ -6,6 +6,8 @@
 
 #include "core/engine/mode_base.h"
 #include "core/engine/sub_mode_table.h"
+#include "media/graphics/picture.h"
+#include "media/graphics/picture_caches.h"
 #include "media/graphics/screen.h"
 #include "support/game_test.h"
 
@@ -53,7 +55,25 @@ class Frame : public GameTest {
     }
 
    private:
+    void Log(const char* hook) {
+      if (test_.logsHooks) test_.log += fmt::format("{} ", hook);
+    }
+
+    void OnFrameBegin(int) override { Log("begin"); }
+    void BeforeModeCalc() override { Log("<calc"); }
+    void AfterModeCalc() override { Log("calc>"); }
+    void BeforeSubModeCalc() override { Log("<subcalc"); }
+    void AfterSubModeCalc() override { Log("subcalc>"); }
+    void BeforeModePrint() override { Log("<print"); }
+    void AfterModePrint() override { Log("print>"); }
+    void BeforeSubModePrint() override { Log("<subprint"); }
+    void AfterSubModePrint() override { Log("subprint>"); }
+    void BeforePresent() override { Log("present"); }
+    void BeforeFlip() override { Log("converted"); }
     void AfterFlip() override { test_.log += "flip "; }
+    void BeforeModeSwitch() override { Log("<switch"); }
+    void AfterModeSwitch() override { Log("switch>"); }
+    void OnFrameEnd() override { Log("end"); }
 
     Frame& test_;
   };
@@ -91,6 +111,7 @@ class Frame : public GameTest {
   }
 
   std::string log;
+  bool logsHooks = false;
   std::map<int, std::string> modeSettings;
   std::map<int, std::function<int(RecordingMode&)>> nextStep;
 };
@@ -108,6 +129,15 @@ TEST_F(Frame, StepsThenDrawsThenPresentsThenHandsSubModesOver) {
   table.SetSubModeFlags(61, 1, SubModeTable::kAll, 1);
   table.RemoveSubMode(61, 72);
   EXPECT_EQ(RunFrame(), "C61 C71 P61 P71 flip ");
+}
+
+TEST_F(Frame, TheGamesHooksSurroundTheirSteps) {
+  StartRecording();
+  logsHooks = true;
+  Game().GetSubModeTable().AddSubMode(60, 70, kSubModeCalc | kSubModePrint);
+  EXPECT_EQ(Leave(61),
+            "begin <calc C60 calc> <subcalc C70 subcalc> <print P60 print> <subprint P70 subprint> "
+            "present converted flip <switch E60 E70 I61 switch> end ");
 }
 
 TEST_F(Frame, ANestedLevelPausesItsCallerInMidStep) {
@@ -141,6 +171,51 @@ TEST_F(Frame, ANestedLevelIgnoresACloseRequest) {
   ASSERT_TRUE(player->IsRunning());
   player->Quit();
   EXPECT_FALSE(player->IsRunning());
+}
+
+TEST_F(Frame, EscapeAndF9CloseAsTheSettingsSayButNeverDuringNameInput) {
+  const struct {
+    const char* settings;
+    int mode, key;
+    bool closes;
+  } cases[] = {{"", 60, kKeyEscape, false},
+               {"", 60, kKeyF9, true},
+               {"", kModeNameInput, kKeyF9, false},
+               {"escKeyExitOffFlag 0 f9KeyExitOffFlag 1", 60, kKeyEscape, true},
+               {"escKeyExitOffFlag 0 f9KeyExitOffFlag 1", 60, kKeyF9, false}};
+  for (const auto& [settings, mode, key, closes] : cases) {
+    folder.OverrideSettings("game", settings);
+    StartRecording();
+    Game().SetCurrentMode(mode);
+    player->Key(key);
+    EXPECT_EQ(!player->IsRunning(), closes) << settings << " " << mode << " " << key;
+  }
+}
+
+TEST_F(Frame, TheLoadMeterShowsTheLastFramesWork) {
+  folder.OverrideSettings("game", "fukaPrintFlag 1");
+  StartRecording();
+  // Each glyph is filled with its number.
+  CPicture& glyphs = GetSystemPicture("nekofont");
+  glyphs.Resize({256, 16});
+  for (int i = 0; i < 256 * 16; ++i) glyphs.GetPixels()[i] = i % 256 / 16;
+  const auto shownAfter = [&](int workMs) {
+    RunFrame([=](RecordingMode&) {
+      GetClock().Sleep(workMs);
+      return kNoMode;
+    });
+    RunFrame();
+    const Pixel* row = &player->GetPresented()[(kScreenHeight - 16) * kScreenWidth];
+    return fmt::format("{} {}{}", row[0], row[16], row[32]);
+  };
+  EXPECT_EQ(shownAfter(0), "13 01");
+  EXPECT_EQ(shownAfter(37), "13 37");
+  RunFrame();
+  RequestFullRedraw();
+  RunFrame();
+  EXPECT_EQ(player->GetPresented()[(kScreenHeight - 16) * kScreenWidth], 11u);
+  EXPECT_EQ(shownAfter(150), "13 99");
+  EXPECT_EQ(shownAfter(20), "0 20");
 }
 
 TEST_F(Frame, SlowFramesRaiseTheLagUpToItsLimit) {

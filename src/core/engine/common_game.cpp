@@ -49,20 +49,14 @@ CCommonGame::CCommonGame(Window& window, CSystemFile& systemFile, ModeFactory mo
       modes_(std::make_unique<ModeState>()) {
   ResetFrameTime();
   ReadClassDisableFlags();
-
-  if (settings_.GetFlag("fukaPrintFlag")) loadMeter_ = std::make_unique<CLoadMeter>(settings_);
-
   CreateEffectLayers(effectFactory);
-
+  if (settings_.GetFlag("fukaPrintFlag")) loadMeter_ = std::make_unique<CLoadMeter>(settings_);
   CreateVariables();
   CreateScripts();
   progress_ = std::make_unique<ProgressState>(settings_, systemFile_.GetCgListFileCount());
   bossComingScreen_ = std::make_unique<BossComingScreen>(settings_);
-
   sound_ = std::make_unique<SoundState>(settings_, systemFile_.GetData());
-
   CreateFont();
-
   CreateWidgets();
   CreateSaveState();
 
@@ -78,15 +72,12 @@ void CCommonGame::ResetToStart() {
   StopSkipRun();
   SetSystemScriptMode(false);
   story_.overrides = {};
-
   ResetScriptDesignNumbers();
-
   ForgetLoopedSounds();
 }
 
 void CCommonGame::StorePlayerState() {
   StoreGlobalVariables();
-
   StorePlayerNames();
 }
 

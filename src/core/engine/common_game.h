@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -69,7 +70,8 @@ using ModeFactory = std::unique_ptr<CModeBase> (*)(int mode, CCommonGame& game);
 
 /// The engine's game object. It owns every service and every screen, runs the frames, and is what
 /// screens and scripts talk to. Each section below is defined in the source file that it names,
-/// and keeps its state in a struct of its own. A game derives from it and fills in the hooks.
+/// and the larger ones keep their state in a struct of their own. A game derives from it and fills
+/// in the hooks.
 class CCommonGame : public CScriptCallback {
  public:
   CCommonGame(Window& window, CSystemFile& systemFile, ModeFactory modeFactory,
@@ -95,15 +97,6 @@ class CCommonGame : public CScriptCallback {
 
   /// Brings the system file up to date with the game and writes it.
   void SaveSystemFile();
-
-  // ---- Under the overlays, and the save thumbnail (game_pictures.cpp) ----
-
-  CBackingStore& GetBackingStore() { return *backingStore_; }
-  /// Erases the overlays and reduces the screen to the thumbnail that the next save stores.
-  void MakeMiniCg();
-  Size GetMiniCgSize() const;
-  /// GetMiniCgSize pixels, black until the first MakeMiniCg.
-  std::span<const Pixel> GetMiniCg() const { return miniCg_; }
 
   // ---- The player's settings (game_config.cpp) ----
 
@@ -198,8 +191,9 @@ class CCommonGame : public CScriptCallback {
   int CheckShortcutKeys(int mode);
   /// Prepares all system screens to return to `mode` (0: the last text mode); gives back `result`.
   int EnterSystemScreen(int result, int mode);
-
-  // ---- Pictures and layers ----
+  /// Erases the overlays and reduces the screen to the thumbnail that the next save stores.
+  void MakeMiniCg();
+  Size GetMiniCgSize() const;
 
   // ---- The effect layers (game_layers.cpp) ----
 
@@ -399,6 +393,8 @@ class CCommonGame : public CScriptCallback {
   void ResetOptionButton();
   void ResetSceneButton();
 
+  /// Holds what the overlays cover.
+  CBackingStore& GetBackingStore() { return *backingStore_; }
   /// Takes the pointer, the cursor and the buttons off the screen.
   void EraseOverlays();
   /// Forgets what they covered, for when the screen is painted over anyway.
@@ -598,8 +594,25 @@ class CCommonGame : public CScriptCallback {
   void PresentFrame();
   void EndFrame();
 
+  // game_timing.cpp
+  void UpdateFrameLag(int elapsedMs);
+
+  // game_window.cpp
+  void PollMouse();
+  void OnKeyDown(const WindowEvent& event);
+  void OnCommandKey(int key);
+  void OnClose();
+  void SwitchDisplay(bool fullScreen);
+
+  // game_system_screens.cpp
+  void PrepareSystemScreens(int mode);
+
   // game_layers.cpp
   void CreateEffectLayers(EffectFactory factory);
+
+  // game_text.cpp
+  void CreateFont();
+  void StorePlayerNames();
 
   // game_variables.cpp
   void CreateVariables();
@@ -653,13 +666,6 @@ class CCommonGame : public CScriptCallback {
   // game_story.cpp
   void ToggleBossComing();
 
-  // game_text.cpp
-  void CreateFont();
-  void StorePlayerNames();
-
-  // game_timing.cpp
-  void UpdateFrameLag(int elapsedMs);
-
   // game_widgets.cpp
   void CreateWidgets();
   bool HasOptionButton() const;
@@ -667,13 +673,6 @@ class CCommonGame : public CScriptCallback {
   void ClearOverlays();
   void PrintOverlays();
   void ApplyDesigns();
-
-  // game_window.cpp
-  void PollMouse();
-  void OnKeyDown(const WindowEvent& event);
-  void OnCommandKey(int key);
-  void OnClose();
-  void SwitchDisplay(bool fullScreen);
 
   // game_sound.cpp, game_voice.cpp, game_music.cpp
   void ForgetLoopedSounds();
@@ -694,30 +693,29 @@ class CCommonGame : public CScriptCallback {
   void ReadLayers(const SavedGame& save);
   void ReadMessage(const SavedGame& save);
 
-  // game_system_screens.cpp
-  void PrepareSystemScreens(int mode);
-
   // Members are built in this order and destroyed in reverse, so each may borrow those above it.
   Window& window_;
   CSystemFile& systemFile_;
   const CSettingsView settings_;
+
+  // Input and pace
   CInputContext input_;
   std::unique_ptr<WindowState> windowState_;
   std::unique_ptr<FrameTiming> timing_;
-  std::unique_ptr<CLoadMeter> loadMeter_;  ///< Only when the settings ask for it.
   bool skipMode_ = false;
   bool quitting_ = false;
 
   // Pictures and layers
   std::unique_ptr<CGraphicsSystem> graphics_;
   std::unique_ptr<CBackingStore> backingStore_;
-  std::vector<Pixel> miniCg_;
+  std::vector<Pixel> miniCg_;  ///< Black until the first MakeMiniCg.
   std::unique_ptr<CDisplay> display_;
-  std::unique_ptr<CEffectLayersFront> layers_;
-  int layerOffMask_ = 0;
   std::unique_ptr<CPicture> commonBackPicture_;
   std::unique_ptr<CPicture> commonPartsPicture_;
   std::array<std::unique_ptr<CPicture>, 2> capturePictures_;
+  std::unique_ptr<CEffectLayersFront> layers_;
+  int layerOffMask_ = 0;
+  std::unique_ptr<CLoadMeter> loadMeter_;  ///< Only when the settings ask for it.
 
   // Scripts and story
   std::unique_ptr<VariableState> variables_;
@@ -730,17 +728,11 @@ class CCommonGame : public CScriptCallback {
   std::unique_ptr<BossComingScreen> bossComingScreen_;
   bool bossComing_ = false;
 
-  // Sound and movies
+  // Sound, text, widgets and saving
   std::unique_ptr<SoundState> sound_;
-
-  // Text
   std::unique_ptr<CFont> font_;
   std::unique_ptr<CTextPrinter> textPrinter_;
-
-  // Widgets
   std::unique_ptr<WidgetState> widgets_;
-
-  // Saving
   std::unique_ptr<SaveState> saving_;
 
   // Modes

@@ -53,7 +53,6 @@ void CCommonGame::CalcFrame(CModeBase* mode) {
 
 void CCommonGame::PrintFrame(CModeBase* mode) {
   ClearOverlays();
-
   layers_->BeginFrame();
   BeforeModePrint();
   PrintLowerLevels();
@@ -65,7 +64,6 @@ void CCommonGame::PrintFrame(CModeBase* mode) {
   PrintOverlays();
   if (mode) mode->FinishFrame();
   if (IsBossComing()) bossComingScreen_->Print();
-
   if (loadMeter_) loadMeter_->Print();
 }
 

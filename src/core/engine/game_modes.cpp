@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "base/arithmetic.h"
 #include "core/engine/common_game.h"
 #include "core/engine/mode_state.h"
@@ -157,9 +159,8 @@ void CCommonGame::EndNestedLevel() {
 }
 
 void CCommonGame::PrintLowerLevels() {
-  int lowest = GetNestingLevel();
-  while (lowest > 0 && modes_->levels[--lowest].printFlag == 1) {
-  }
+  int lowest = std::max(GetNestingLevel() - 1, 0);
+  while (lowest > 0 && modes_->levels[lowest].printFlag == 1) --lowest;
   for (int level = lowest; level < GetNestingLevel(); ++level) {
     CModeBase* mode = GetMode(GetModeOfLevel(level));
     if (mode && modes_->levels[level].printFlag != 0) mode->GeneralPrint();

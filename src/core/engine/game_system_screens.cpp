@@ -1,8 +1,16 @@
 #include "core/engine/common_game.h"
 #include "core/engine/mode_base.h"
 #include "media/graphics/screen.h"
+#include "media/graphics/thumbnail.h"
 
 namespace hextale {
+namespace {
+
+int GetThumbnailReduction(const CSettingsView& settings) {
+  return settings.GetInt("miniCGReduce", 6);
+}
+
+}  // namespace
 
 int CCommonGame::CheckShortcutKeys(int mode) {
   const bool inReplay = IsSceneReplay();
@@ -44,6 +52,15 @@ int CCommonGame::EnterSystemScreen(int result, int mode) {
   if (CModeBase* object = GetMode(mode)) object->CreateExitScreen();
   RequestFullRedraw();
   return result;
+}
+
+void CCommonGame::MakeMiniCg() {
+  EraseOverlays();
+  miniCg_ = MakeThumbnail(GetThumbnailReduction(settings_));
+}
+
+Size CCommonGame::GetMiniCgSize() const {
+  return GetThumbnailSize(GetThumbnailReduction(settings_));
 }
 
 void CCommonGame::PrepareSystemScreens(int mode) {

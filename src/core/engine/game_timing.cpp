@@ -56,9 +56,8 @@ int CCommonGame::TakeSkipFrames(int request) {
     timing_->counter.Reset();
     return -1;
   }
-  if (request == 0)
-    request = inBackScript ? timing_->maxSkipFrameBackScript : timing_->maxSkipFrame;
-  const int granted = LimitSkipFrames(request);
+  const int most = inBackScript ? timing_->maxSkipFrameBackScript : timing_->maxSkipFrame;
+  const int granted = LimitSkipFrames(request == 0 ? most : request);
   timing_->counter.ConsumeFrames(granted);
   return granted;
 }

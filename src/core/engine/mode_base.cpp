@@ -48,13 +48,6 @@ void CModeBase::ReadVoiceSettings() {
                  settings_.GetInt("enterVoiceWaitTime", 20)};
 }
 
-CModeBase::DialogVoices CModeBase::ReadDialogVoiceSettings() const {
-  if (!settings_.GetFlag("dialogVoiceFlag")) return {};
-  return {settings_.GetString("dialogVoiceFileName"), settings_.GetString("dialogYesVoiceFileName"),
-          settings_.GetString("dialogNoVoiceFileName"),
-          settings_.GetInt("dialogVoiceWaitTime", 10)};
-}
-
 void CModeBase::ReadBgmSettings(int defaultNumber, bool restartsByDefault) {
   const int defaultFadeIn = game_.GetSettings().GetInt("defaultMusicFadeInTime");
   bgm_ = {.number = settings_.GetInt("bgmNumber", defaultNumber),
@@ -77,7 +70,6 @@ void CModeBase::GeneralInit() {
   game_.OnModeInit(modeNumber_);
   enterCountdown_ = exitCountdown_ = 0;
   drawState_ = DrawState::kNormal;
-  exitScreenMade_ = false;
   BeforeInit();
   backScriptEnded_ = false;
   game_.SetBackScriptActive(HasBackScript());
@@ -148,7 +140,6 @@ int CModeBase::ExitMode(int mode) {
     return kNoMode;
   }
   SetFinished();
-  if (fade.capturesScreen) exitScreenMade_ = true;
   game_.SetBackScriptActive(false);
   return mode;
 }

@@ -52,12 +52,6 @@ class CModeBase {
   void FinishFrame();
 
  protected:
-  /// The voices of a screen's yes-or-no dialog; empty names play nothing.
-  struct DialogVoices {
-    std::string question, yes, no;
-    int waitFrames = 10;
-  };
-
   /// Reads `init\NAME.xtx`.
   void LoadSettings(std::string_view name) { settings_ = CSettingsView::Load(name); }
   /// The mode that a setting names.
@@ -66,7 +60,6 @@ class CModeBase {
   int FindVariable(std::string_view name) const;
   void ReadFadeSettings() { fades_ = ModeFades::Read(settings_); }
   void ReadVoiceSettings();
-  DialogVoices ReadDialogVoiceSettings() const;
   void ReadBgmSettings(int defaultNumber = -1, bool restartsByDefault = false);
   void ReadBackScriptSettings();
   void ReadMustAllPrintFlag() { mustAllPrint_ = settings_.GetFlag("mustAllPrintFlag"); }
@@ -123,7 +116,6 @@ class CModeBase {
   CButton* backButton_ = nullptr;
   CUpDownButtons* upDownButtons_ = nullptr;
   int returnMode_ = kNoMode;
-  bool exitScreenMade_ = false;
   bool backScriptEnded_ = false;
 
  private:

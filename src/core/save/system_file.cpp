@@ -21,6 +21,10 @@ constexpr int kDefaultCgLists = 20;
 constexpr int kMaxRows = 256;
 constexpr int kMaxMusicPlays = 9999;
 
+void ReportProblem(std::string_view problem) {
+  ShowBox(Cp932(fmt::format("システムファイル:{}が{}", kPath, problem)), "Error");
+}
+
 template <size_t N>
 void Terminate(FixedText<N>& text) {
   if (!text.IsTerminated()) text.Set(text.View());
@@ -80,9 +84,8 @@ bool CSystemFile::Load(bool showMessage) {
   fileIsUnreadable_ = !file && FileExists(kPath);
   if (!file) file = ReadFile(kFallbackPath);
   if (!file) {
-    if (showMessage)
-      ShowBox(Cp932(fmt::format("システムファイル:{}が見つかりません", kPath)), "Error");
-    Save(false);
+    if (showMessage) ReportProblem("見つかりません");
+    Save(/*showMessage=*/false);
     return false;
   }
   Parse(*file);
@@ -120,9 +123,7 @@ bool CSystemFile::Save(bool showMessage) {
     file.Append(block.payload);
   }
   const bool saved = !fileIsUnreadable_ && WriteFile(kPath, file.GetBytes());
-  if (!saved && showMessage) {
-    ShowBox(Cp932(fmt::format("システムファイル:{}がsaveできませんでした", kPath)), "Error");
-  }
+  if (!saved && showMessage) ReportProblem("saveできませんでした");
   return saved;
 }
 

@@ -174,8 +174,4 @@ bool SdlWindow::SetFullScreen(bool fullScreen) {
   return done;
 }
 
-void SdlWindow::ShowSystemCursor(bool show) {
-  mainThread_.Run([&] { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); });
-}
-
 }  // namespace hextale

@@ -28,7 +28,6 @@ class SdlWindow : public TrackingWindow {
   Surface GetBackBuffer() override { return surface_; }
   void Present(std::span<const Rect> rects, bool waitVSync) override;
   bool SetFullScreen(bool fullScreen) override;
-  void ShowSystemCursor(bool show) override;
   bool HasFocus() const override { return hasFocus_; }
 
  private:

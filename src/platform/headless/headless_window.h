@@ -27,7 +27,6 @@ class HeadlessWindow : public TrackingWindow {
   Surface GetBackBuffer() override;
   void Present(std::span<const Rect> rects, bool waitVSync) override;
   bool SetFullScreen(bool fullScreen) override;
-  void ShowSystemCursor(bool) override {}
   bool HasFocus() const override { return true; }
 
  private:
