@@ -15,8 +15,6 @@ class CMenuLayout {
 
   int GetRowCount() const { return static_cast<int>(rows_.size()); }
   int GetColumnCount() const { return basicCount_ + static_cast<int>(specialModes_.size()); }
-  int GetBasicButtonCount() const { return basicCount_; }
-  bool HasExtendedMenus() const { return rows_.size() > 1; }
 
   /// The variable that holds the row to show. Empty without extended menus, like the next one.
   const std::string& GetCheckVarName() const { return checkVarName_; }

@@ -108,6 +108,28 @@ TEST_F(EngineWidgets, OverlaysShowWhileRequestedAndLeaveNoTrace) {
   EXPECT_TRUE(std::ranges::all_of(player->GetPresented(), [](Pixel p) { return p << 8 == 0; }));
 }
 
+TEST_F(EngineWidgets, TheSceneButtonShowsOnlyDuringAReplay) {
+  folder.OverrideSettings("game", "sceneButtonCreateFlag 1 sceneButtonMode 1");
+  folder.WriteText("init\\sceneButton.xtx", "sceneButtonFilename mark sceneButtonPrintX 500");
+  Enter().onPrint = [&] { Game().RequestSceneButton(); };
+  for (const bool replay : {false, true, false}) {
+    Game().SetSceneReplay(replay);
+    player->Frames(1);
+    EXPECT_EQ(IsMarked({500, 0}), replay);
+  }
+}
+
+TEST_F(EngineWidgets, PicturesComeFromThePacksThatTheSettingsCount) {
+  folder.OverrideSettings("game", "dwqPackLevel 8");
+  folder.WriteText("init\\gameMouse.xtx", "fileNameMouse packed");
+  Image pointer = Image::Filled({32, 32}, kMark);
+  pointer.mask.assign(pointer.pixels.size(), 255);
+  WritePicturePack(folder, "sys", 7, {{"packed", EncodeDwq(pointer)}});
+  Enter();
+  player->Move({300, 300});
+  EXPECT_TRUE(IsMarked({310, 310}));
+}
+
 TEST_F(EngineWidgets, ThePlayersWindowDesignOutlastsTheRunAndTheScriptsDoesNot) {
   folder.WriteText("init\\messageWindow.xtx",
                    "windowNumberConfig 2 windowNumberScript 2 filenameWindow1_2 mark");

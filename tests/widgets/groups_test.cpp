@@ -158,6 +158,21 @@ TEST_F(Groups, ExtendedMenusInheritFromTheMenuBefore) {
   EXPECT_EQ(Decide(grid, ClickAt({50, 40})), -1);
 }
 
+TEST_F(Groups, AMenusAnimationsRestartTogetherOnlyWhenItsSettingsSaySo) {
+  WriteSheet("sheet", {64, 48});
+  for (const int inStep : {0, 1}) {
+    const auto settings = CSettingsView::Parse(
+        "menu1button1Filename sheet menu1button1AnimePattern1 3 menuAnimeAdjustFlag " +
+        std::to_string(inStep));
+    CMenuGrid grid(CMenuLayout(settings, 2));
+    grid.LoadPictures();
+    grid.Print();
+    grid.Calc(MouseAt({0, 16}));
+    grid.Print();
+    EXPECT_EQ(ScreenAt({0, 0}), SheetPixel({0, inStep ? 0 : 16}));
+  }
+}
+
 TEST_F(Groups, AMenuAppearsInEachWayAndEndsInPlace) {
   WriteSheet("sheet", {80, 100});
   CMenuGrid grid(CMenuLayout(

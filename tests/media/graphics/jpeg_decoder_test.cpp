@@ -3,6 +3,8 @@
 #include <hwy/targets.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <random>
 
@@ -14,12 +16,21 @@
 namespace hextale {
 namespace {
 
-std::vector<Pixel> DecodeWithLibjpeg(ByteView stream) {
+/// A stream whose header libjpeg has read.
+struct Libjpeg : jpeg_decompress_struct {
+  explicit Libjpeg(ByteView stream) : jpeg_decompress_struct{} {
+    err = jpeg_std_error(&errors);
+    jpeg_create_decompress(this);
+    jpeg_mem_src(this, stream.data(), stream.size());
+    jpeg_read_header(this, TRUE);
+  }
+  ~Libjpeg() { jpeg_destroy_decompress(this); }
+
   jpeg_error_mgr errors;
-  jpeg_decompress_struct jpeg{.err = jpeg_std_error(&errors)};
-  jpeg_create_decompress(&jpeg);
-  jpeg_mem_src(&jpeg, stream.data(), stream.size());
-  jpeg_read_header(&jpeg, TRUE);
+};
+
+std::vector<Pixel> DecodeWithLibjpeg(ByteView stream) {
+  Libjpeg jpeg(stream);
   jpeg.out_color_space = JCS_EXT_BGRX;
   jpeg.do_fancy_upsampling = FALSE;
   jpeg_start_decompress(&jpeg);
@@ -28,7 +39,65 @@ std::vector<Pixel> DecodeWithLibjpeg(ByteView stream) {
     auto* row = reinterpret_cast<JSAMPROW>(&pixels[jpeg.output_scanline * jpeg.output_width]);
     jpeg_read_scanlines(&jpeg, &row, 1);
   }
-  jpeg_destroy_decompress(&jpeg);
+  return pixels;
+}
+
+/// The fast inverse transform of eight values that lie `step` apart.
+void TransformLine(int* v, int step) {
+  const auto at = [&](int i) -> int& { return v[i * step]; };
+  const auto times = [](int x, int factor) { return int(int64_t{4} * x * factor >> 16); };
+  const int a = at(0) + at(4), b = at(0) - at(4);
+  const int c = at(2) + at(6), d = times(at(2) - at(6), 23170) - c;
+  const int p = at(5) + at(3), q = at(5) - at(3), r = at(1) + at(7), s = at(1) - at(7);
+  const int even[] = {a + c, b + d, b - d, a - c};
+  int odd[4] = {r + p};
+  odd[1] = times(2 * q, -21407) + times(q + s, 30274) - odd[0];
+  odd[2] = times(r - p, 23170) - odd[1];
+  odd[3] = times(q + s, 30274) - times(s, 17990) - odd[2];
+  for (int i = 0; i < 4; ++i) {
+    at(i) = even[i] + odd[i];
+    at(7 - i) = even[i] - odd[i];
+  }
+}
+
+/// The samples of a block, around 0.
+std::array<int, 64> TransformBlock(const JBLOCK coefficients, const JQUANT_TBL& quantizers) {
+  const auto s = [](int k) { return k == 0 ? 1 : std::sqrt(2) * std::cos(k * M_PI / 16); };
+  std::array<int, 64> v;
+  for (int i = 0; i < 64; ++i) {
+    const double scale = std::round(16384 * s(i / 8) * s(i % 8));
+    v[i] = int(std::floor(16 * coefficients[i] * scale / 65536 + 0.5)) * quantizers.quantval[i];
+  }
+  for (int x = 0; x < 8; ++x) TransformLine(&v[x], 8);
+  for (int y = 0; y < 8; ++y) TransformLine(&v[8 * y], 1);
+  for (int& sample : v) sample = (sample + 16) >> 5;
+  return v;
+}
+
+/// Our arithmetic pixel by pixel, on the coefficients as libjpeg reads them.
+std::vector<Pixel> DecodePlainly(ByteView stream) {
+  Libjpeg jpeg(stream);
+  jvirt_barray_ptr* planes = jpeg_read_coefficients(&jpeg);
+  const auto sample = [&](int plane, int x, int y) {
+    const jpeg_component_info& info = jpeg.comp_info[plane];
+    x = x * info.h_samp_factor / jpeg.max_h_samp_factor;
+    y = y * info.v_samp_factor / jpeg.max_v_samp_factor;
+    const JBLOCKARRAY row = jpeg.mem->access_virt_barray(reinterpret_cast<j_common_ptr>(&jpeg),
+                                                         planes[plane], y / 8, 1, FALSE);
+    return TransformBlock(row[0][x / 8], *info.quant_table)[y % 8 * 8 + x % 8];
+  };
+  const auto limit = [](int level) { return std::clamp(level, 0, 255); };
+  std::vector<Pixel> pixels;
+  for (int y = 0; y < int(jpeg.image_height); ++y) {
+    for (int x = 0; x < int(jpeg.image_width); ++x) {
+      const int luma = sample(0, x, y) + 128;
+      const int cb = 4 * sample(1, x, y);
+      const int cr = 4 * sample(2, x, y);
+      pixels.push_back(ToPixel({limit(luma + (cr * 22970 >> 16)),
+                                limit(luma + (cr * -11699 >> 16) + (cb * -5637 >> 16)),
+                                limit(luma + (cb * 29032 >> 16))}));
+    }
+  }
   return pixels;
 }
 
@@ -96,7 +165,7 @@ int WorstDifference(const std::vector<Pixel>& ours, const std::vector<Pixel>& th
 
 TEST(JpegDecoder, IsCloseToLibjpegAndTheSameOnEveryTarget) {
   // Coefficients are rounded before they are dequantised, which costs the finest detail of coarsely
-  // quantised noise. So noise is compared at the best quality only.
+  // quantised noise. So noise is compared with libjpeg at the best quality only.
   const struct {
     Image image;
     int quality;
@@ -117,6 +186,16 @@ TEST(JpegDecoder, IsCloseToLibjpegAndTheSameOnEveryTarget) {
         EXPECT_TRUE(Decode(stream) == ours) << hwy::TargetName(target);
       }
       hwy::SetSupportedTargetsForTest(0);
+    }
+  }
+}
+
+TEST(JpegDecoder, FollowsItsArithmeticExactlyAtAnyQuality) {
+  for (const int quality : {5, 50, 75, 95, 100}) {
+    for (const auto sampling : {JpegSampling::k1x1, JpegSampling::k2x1, JpegSampling::k2x2}) {
+      const Bytes stream = EncodeJpeg(RandomImage({27, 19}, quality), {quality, sampling});
+      EXPECT_EQ(WorstDifference(Decode(stream), DecodePlainly(stream)), 0)
+          << "quality " << quality << ", sampling " << int(sampling);
     }
   }
 }

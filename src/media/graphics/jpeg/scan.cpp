@@ -38,6 +38,8 @@ struct Component {
   int predictor = 0;
 };
 
+/// Rounds before it dequantises, so the smallest values of the highest frequencies are coarse or
+/// lost. Noise therefore strays far from an exact decoder; photographs by a level on average.
 inline void Store(JpegBlock& block, const Component& component, int zigZag, int coefficient) {
   const int index = kNaturalIndexOfZigZag[zigZag];
   const int scaled = (static_cast<int16_t>(coefficient) * kTransformScales[index] + 2048) >> 12;
