@@ -7,6 +7,7 @@
 #include "core/engine/common_game.h"
 #include "core/engine/mode_base.h"
 #include "core/engine/script_state.h"
+#include "media/graphics/screen.h"
 #include "media/layers/effect_layers_front.h"
 #include "platform/platform.h"
 
@@ -182,7 +183,10 @@ void CCommonGame::StartSkipRun(bool stopsAtUnread) {
   if (GetCurrentMode() != kModePrintMessage || IsSceneReplay()) return;
   SetMessageRead(story_.messageNumber);
   story_.skipRun = {.running = true, .skipsDrawing = true, .stopsAtUnread = stopsAtUnread};
-  if (!stopsAtUnread) layers_->ResetLayers();
+  if (!stopsAtUnread) {
+    layers_->ResetLayers();
+    RequestFullRedraw();
+  }
   SetScriptRunning(true);
 }
 
