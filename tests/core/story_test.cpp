@@ -50,7 +50,6 @@ class FakeScreen : public CModeBase, public MessageScreen, public ChoiceScreen {
   void StartWait(int frames) override { Log("wait {}", frames); }
   void StartTransition(int pattern, int frames) override { Log("fade {} {}", pattern, frames); }
   void SetWindowVisible(bool) override {}
-  bool IsFullScreenMessage() const override { return false; }
   void PrepareExitScreen() override { Log("exit"); }
 
   void AddBacklogHeader() override { Log("header"); }

@@ -87,6 +87,14 @@ TEST_F(StartupScreens, TheTitleRestartsByItselfAndQuitsOnRequest) {
   EXPECT_FALSE(player->IsRunning());
 }
 
+TEST_F(StartupScreens, TheTitleMayEndWithItsBackScript) {
+  StartAtTitle(
+      "backScriptFlag 1 backScriptName prelude backScriptLoopFlag 0 restartNextMode logo "
+      "scriptEndIsModeEnd 1");
+  EXPECT_FALSE(player->UntilMode(kModeLogo, 5));
+  EXPECT_TRUE(player->UntilMode(kModeLogo, 300));
+}
+
 TEST_F(StartupScreens, TheMenuTakesNoClickWhileItAppears) {
   StartAtTitle("menuStartWaitTime 50");
   player->Click(TitleItem(0));

@@ -349,6 +349,28 @@ TEST_F(StoryScreens, TheBacklogScrollsBetweenItsEndsAndLeavesPastTheNewestLine) 
   EXPECT_EQ(Game().GetCurrentMode(), kModePrintMessage);
 }
 
+TEST_F(StoryScreens, TheBacklogsPictureArrowAnimatesAndLightsUpWhenPressed) {
+  Image sheet = Image::Filled({2, 2}, 0);
+  sheet.pixels = {10, 20, 30, 40};
+  sheet.mask = {255, 255, 255, 255};
+  WritePicture(folder, "sys\\ta_backlog_up", sheet);
+  Configure("BackLog",
+            "printLines 1 updownArrowPicFlag 1 updownArrowAnimeFlag 1 updownArrowAnimeType 1 "
+            "updownArrowANimeSpeed 3 updownArrowSizeX 1 updownArrowSizeY 1 upArrowPrintX 5 "
+            "upArrowPrintY 5");
+  Play();
+  player->Frames(1);
+  player->Wheel(1);
+  for (const int blue : {10, 10, 30, 30, 30, 10}) {
+    player->Frames(1);
+    EXPECT_NEAR(At({5, 5}), blue, 1);
+  }
+  player->Click({5, 5});
+  EXPECT_NEAR(At({5, 5}), 20, 1);
+  player->Click({5, 5});
+  EXPECT_EQ(At({5, 5}), 0u) << "no arrow above the oldest line";
+}
+
 TEST_F(StoryScreens, TheBacklogReplaysAVoiceFromItsIcon) {
   script.Say("Ann", "Hello", "el001");
   Play();

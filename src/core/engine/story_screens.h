@@ -20,7 +20,6 @@ class MessageScreen {
   virtual void StartWait(int frames) = 0;
   virtual void StartTransition(int pattern, int frames) = 0;
   virtual void SetWindowVisible(bool visible) = 0;
-  virtual bool IsFullScreenMessage() const = 0;
   /// The script is about to leave the screen, which may keep its picture for a fade.
   virtual void PrepareExitScreen() = 0;
 };

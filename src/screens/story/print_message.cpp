@@ -96,7 +96,7 @@ SavedPage PrintMessage::GetSavedState() const {
 
 void PrintMessage::RestoreSavedState(const SavedPage& state) {
   StartPause(static_cast<SystemCommandCode>(state.command), 0);
-  if (IsMessage() && !IsFullScreenMessage()) command_ = kWindowMessage;
+  if (IsMessage() && command_ != kFullMessage) command_ = kWindowMessage;
   page_.Clear();
   for (const std::string& line : state.lines) page_.Append(line);
 }
@@ -109,10 +109,6 @@ void PrintMessage::ResetAfterLoad() {
 // ---- Conditions ----
 
 bool PrintMessage::IsMessage() const { return command_ != kWait && command_ != kTransition; }
-
-bool PrintMessage::IsFullScreenMessage() const {
-  return command_ == kFullMessage || command_ == kContinueMessage;
-}
 
 bool PrintMessage::IsSpeedForced() const { return game_.GetForcedMessageSpeed() > 0; }
 

@@ -26,7 +26,6 @@ class PrintMessage : public CModeBase, public MessageScreen, public SavedScreen<
   void StartWait(int frames) override;
   void StartTransition(int pattern, int frames) override;
   void SetWindowVisible(bool visible) override;
-  bool IsFullScreenMessage() const override;
   void PrepareExitScreen() override;
   SavedPage GetSavedState() const override;
   void RestoreSavedState(const SavedPage& state) override;

@@ -125,8 +125,8 @@ class LanternShow {
       const Slide& previous = slides[(i + count - 1) % count];
       script_.Label(slide.label).Set(slideNumber_, slide.number).ResetLayers();
       slide.play();
-      story_.Ask({.question = {fmt::format("No. {}: {}", slide.number, slide.name)},
-                  .options = {{fmt::format("Next: {}", next.name), JumpTo(next.label)},
+      story_.Ask({.question = {fmt::format("{}. {}", slide.number, slide.name)},
+                  .options = {{fmt::format("→ {}", next.name), JumpTo(next.label)},
                               {"Once more", JumpTo(slide.label)},
                               {"The one before", JumpTo(previous.label)},
                               {"Back to the programme", JumpTo(kReturn)},

@@ -35,7 +35,7 @@ void WriteHub(Sample& sample) {
     row.write(sample, row.script);
     hub.options.push_back({std::string(row.label), [&] { script.CallScript(row.script); }});
   }
-  hub.options.push_back({"Call it a day (back to the title)", [&] { script.EndGame(); }});
+  hub.options.push_back({"Call it a day (to the title)", [&] { script.EndGame(); }});
 
   script.Label("hub").ResetLayers();
   story.StopSkipping().Music("story");

@@ -23,6 +23,8 @@ constexpr Size kActorSize{360, 540};
 constexpr int kCrossFade = 0;
 constexpr int kExpressionFrames = 3;
 constexpr int kVoiceLines = 6;
+constexpr int kQuestionColumns = 33;
+constexpr int kOptionColumns = 31;  ///< With the bullet.
 
 struct Speaker {
   std::string_view letters;
@@ -49,6 +51,13 @@ std::string WrapForWindow(std::string_view text) {
     throw std::length_error("too long for the message window: " + wrapped);
   }
   return wrapped;
+}
+
+std::string CheckedChoiceRow(const std::string& text, int columns) {
+  if (WrapProse(text, columns).find('\n') != std::string::npos) {
+    throw std::length_error("too long for a choice: " + text);
+  }
+  return text;
 }
 
 Canvas MakeVeil() {
@@ -160,9 +169,10 @@ Story& Story::Ask(ScriptBuilder::Choice choice) {
       stage_ = before;
     };
   };
-  for (std::string& row : choice.question) row = "#枯" + row;
+  for (std::string& row : choice.question) row = CheckedChoiceRow("#枯" + row, kQuestionColumns);
   for (ScriptBuilder::Option& option : choice.options) {
-    option = {"◇ " + option.text, startingFromThisStage(option.body)};
+    option = {CheckedChoiceRow("◇ " + option.text, kOptionColumns),
+              startingFromThisStage(option.body)};
   }
   choice.onTimeOut = startingFromThisStage(choice.onTimeOut);
   script_.Choose(choice);

@@ -53,7 +53,7 @@ class Story {
   Story& Continue(std::string_view text);
 
   /// A skip run ends here, and finds the stage set. Give it one question row; five options of
-  /// up to 33 characters show at once, and more scroll.
+  /// up to 29 characters show at once, and more scroll.
   Story& Choose(ScriptBuilder::Choice choice);
   /// The same over whatever the layers show.
   Story& Ask(ScriptBuilder::Choice choice);

@@ -13,6 +13,10 @@ namespace {
 
 using namespace art;
 
+// Choices and the backlog have no setting for spacing, so the story font is not for them.
+constexpr int kChoiceFontSize = 16;
+constexpr int kBackLogFontSize = kStoryFontAdvance;  // Lines are as wide as they were on the page.
+
 constexpr Rect kChoicePanel{90, 344, 620, 244};
 constexpr int kChoiceRows = 6;
 constexpr Size kChoiceBar{540, 33};
@@ -50,7 +54,7 @@ void WriteChoiceCursor(Sample& sample) {
   sample.Settings("SelectMessage")
       .Set("cursorFileName", "choice_cursor")
       .Set("cursorSize*", kChoiceBar)
-      .Set("cursorDelta*", Point{-12, -6})
+      .Set("cursorDelta*", Point{-12, -8})
       .Set("animePatternNumber", kPatterns)
       .Set("animeFrame", 8)
       .Set("animeReverse", 1);
@@ -94,9 +98,8 @@ void WriteChoiceScreen(Sample& sample) {
       .Set("windowFileName", "choice_panel")
       .Set("windowPrint*", kChoicePanel.Origin())
       .Set("windowSize*", kChoicePanel.GetSize())
-      .Set("fontSize", kStoryFontSize)
-      .Set("textSpacing", kStoryFontSpacing)
-      .Set("messagePrint*", kChoicePanel.Origin() + Point{30, 22})
+      .Set("fontSize", kChoiceFontSize)
+      .Set("messagePrint*", kChoicePanel.Origin() + Point{30, 24})
       .Set("messageNextY", 35)
       .Set("messagePrintGyo", kChoiceRows)
       .Set("selectSound", SoundSetting(kSoundSelect))
@@ -119,8 +122,7 @@ void WriteBackLogScreen(Sample& sample) {
   sample.Settings("BackLog")
       .Set("bgMode", 2)
       .Set("backMulti*", Rgb{20, 22, 34})
-      .Set("fontSize", kStoryFontSize)
-      .Set("textSpacing", kStoryFontSpacing)
+      .Set("fontSize", kBackLogFontSize)
       .Set("print*", Point{62, 8})
       .Set("nextY", 28)
       .Set("printLines", 16)
@@ -130,6 +132,8 @@ void WriteBackLogScreen(Sample& sample) {
       .Set("downArrowMessage", "#枯▼")
       .Set("voiceMessage", "#枯♪")
       .Set("voicePrintX", -28)
+      .Set("voiceSize*", Size{24, 24})
+      .Set("updownArrowSize*", Size{24, 24})
       .Set("titlePrintFlag", 0)
       .Set("titlePicPrintFlag", 1)
       .Set("titlePicFileName", "backlog_frame")
