@@ -196,6 +196,31 @@ TEST_F(SaveLoadTest, APageDeepInTheScriptsGoesOnAsIfNeverLeft) {
   EXPECT_THAT(screens.back(), HasSubstr("Gone."));
 }
 
+TEST_F(SaveLoadTest, ASaveNamesTheScriptToWhichTheSystemScriptJumped) {
+  outer.Narrate("Before.").CallScript("INNER").Narrate("After.").EndGame();
+  inner.Narrate("Inside.").Narrate("Still inside.");
+  StartStory(ScriptBuilder().JumpToScript("outer"));
+  Choose(kNowhere);
+  ASSERT_THAT(DescribeScreen(), HasSubstr("Inside."));
+  SaveFirstSlot();
+  LoadInNewProcess();
+  EXPECT_THAT(ReadOn().screens, ElementsAre(HasSubstr("Inside."), HasSubstr("Inside."),
+                                            HasSubstr("Still inside."), HasSubstr("After.")));
+}
+
+TEST_F(SaveLoadTest, NoSaveIsMadeInAScriptThatItCouldNotName) {
+  folder.Write("spt\\unlisted.spt", ScriptBuilder().Narrate("Lost.").EndSubScript().Build());
+  // The list's first script is long enough to hold the position, so that it could pass for this
+  // one.
+  ScriptBuilder system;
+  StartStory(system.CallScript("unlisted").Narrate(std::string(100, 'x')).EndGame());
+  SaveFirstSlot();
+  EXPECT_THAT(platform.boxes, ElementsAre(HasSubstr("SAVE ERROR")));
+  EXPECT_FALSE(fs::exists(folder.PathOf(kFirstFile)));
+  GoBack();
+  EXPECT_THAT(DescribeScreen(), HasSubstr("Lost."));
+}
+
 TEST_F(SaveLoadTest, ATimedChoiceKeepsTheTimeThatWasLeft) {
   folder.OverrideSettings("SelectMessage", "timeLimitOptionOk 1");
   StartDeepStory([&] {
@@ -457,6 +482,7 @@ TEST_F(SaveLoadTest, ADamagedSaveLeavesTheRunningGameAlone) {
       {"absent mode", word(kStatus + 80, 99)},
       {"system mode", word(kStatus + 80, kModeLoad)},
       {"script level", word(kStatus + 96, 3)},
+      {"system script", word(kStatus + 100, 77)},
       {"script number", word(kStatus + 108, 77)},
       {"line count", word(kStatus + 116, 65)},
       {"print command", word(kStatus + 120, 1)},

@@ -21,10 +21,10 @@ class SystemScreensTest : public GameTest {
   static constexpr int kSettleFrames = 12;
 
   /// Plays up to the first page or choice.
-  void StartStory() {
+  void StartStory(ScriptBuilder system = ScriptBuilder().CallScript("outer").EndGame()) {
     folder.OverrideSettings("game", "scriptKeyStart 0 scriptKeyStep 0 scriptAddStep 0");
     folder.WriteText("spt\\project.xtx", "sys outer inner");
-    folder.Write("spt\\sys.spt", ScriptBuilder().CallScript("outer").EndGame().Build());
+    folder.Write("spt\\sys.spt", system.Build());
     folder.Write("spt\\outer.spt", outer.EndSubScript().Build());
     folder.Write("spt\\inner.spt", inner.EndSubScript().Build());
     Start().GetGame().StartNewGame();

@@ -52,12 +52,9 @@ bool IsScreenSound(const GameStatus& status) {
 
 bool AreScriptsSound(const GameStatus& status, const ScriptState& scripts) {
   if (!InRange(status.scriptLevel, ScriptState::kLevelCount)) return false;
-  if (!scripts.levels[0].vm.Contains(status.GetScriptPosition(0))) return false;
-  for (int level = 1; level <= status.scriptLevel; ++level) {
-    const std::string_view name = scripts.scriptList.GetCell(status.subScriptNumbers[level - 1]);
-    if (!scripts.levels[level].vm.CouldLoad(ScriptPath(name), status.GetScriptPosition(level))) {
-      return false;
-    }
+  for (int level = 0; level <= status.scriptLevel; ++level) {
+    const std::string_view name = scripts.FromSavedNumber(level, status.scriptNumbers[level]);
+    if (!scripts.CanResume(level, name, status.GetScriptPosition(level))) return false;
   }
   return true;
 }
@@ -71,10 +68,8 @@ std::vector<std::string> GetTexts(const SavedGame& save, int count) {
 void ReadScripts(const GameStatus& status, ScriptState& scripts) {
   scripts.level = status.scriptLevel;
   for (int level = 0; level < ScriptState::kLevelCount; ++level) {
-    if (level > 0 && level <= status.scriptLevel) {
-      scripts.LoadListed(level, status.subScriptNumbers[level - 1]);
-    }
-    scripts.levels[level].vm.SetPosition(status.GetScriptPosition(level));
+    const std::string_view name = scripts.FromSavedNumber(level, status.scriptNumbers[level]);
+    scripts.Resume(level, level <= status.scriptLevel ? name : "", status.GetScriptPosition(level));
   }
 }
 

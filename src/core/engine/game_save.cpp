@@ -35,12 +35,14 @@ State GetStateOf(CCommonGame& game, int mode) {
   return screen ? screen->GetSavedState() : State{};
 }
 
-void WriteScripts(const SaveSnapshot& snapshot, GameStatus& status) {
+void WriteScripts(const SaveSnapshot& snapshot, const ScriptState& scripts, GameStatus& status) {
   status.scriptLevel = snapshot.scriptLevel;
   for (int level = 0; level < ScriptState::kLevelCount; ++level) {
-    if (level > 0) status.subScriptNumbers[level - 1] = snapshot.levels[level].scriptNumber;
-    status.scriptPcs[level] = snapshot.levels[level].position.pc;
-    status.scriptCalls[level] = snapshot.levels[level].position.calls;
+    const auto& [name, position] = snapshot.levels[level];
+    const int32_t number = scripts.ToSavedNumber(level, name);
+    status.scriptNumbers[level] = level <= snapshot.scriptLevel ? number : std::max(number, 0);
+    status.scriptPcs[level] = position.pc;
+    status.scriptCalls[level] = position.calls;
   }
 }
 
@@ -81,7 +83,7 @@ void CCommonGame::StoreSaveSnapshot() {
   }
   snapshot.scriptLevel = scripts_->level;
   for (int i = 0; i < ScriptState::kLevelCount; ++i) {
-    snapshot.levels[i] = {scripts_->levels[i].scriptNumber, scripts_->levels[i].vm.GetPosition()};
+    snapshot.levels[i] = {scripts_->levels[i].name, scripts_->levels[i].vm.GetPosition()};
   }
 }
 
@@ -94,10 +96,7 @@ void CCommonGame::RestoreSaveSnapshot() {
   }
   scripts_->level = snapshot.scriptLevel;
   for (int i = 0; i < ScriptState::kLevelCount; ++i) {
-    const auto& [scriptNumber, position] = snapshot.levels[i];
-    // A script that has stayed in place need not even be in the list.
-    if (scriptNumber != scripts_->levels[i].scriptNumber) scripts_->LoadListed(i, scriptNumber);
-    scripts_->levels[i].vm.SetPosition(position);
+    scripts_->Resume(i, snapshot.levels[i].name, snapshot.levels[i].position);
   }
 }
 
@@ -139,7 +138,7 @@ void CCommonGame::WriteGameStatus(GameStatus& status) {
   StoreText(status.title, GetSaveTitle());
 
   status.mode = state.textMode;
-  WriteScripts(state.snapshot, status);
+  WriteScripts(state.snapshot, *scripts_, status);
   status.messageWindowShown = state.snapshot.messageWindowShown;
   status.messageNumber = story_.messageNumber;
   status.choiceNumber = story_.choiceNumber;

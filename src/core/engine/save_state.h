@@ -14,7 +14,7 @@ namespace hextale {
 /// The story as it stood when a system screen was entered. The layers keep their own records.
 struct SaveSnapshot {
   struct Level {
-    int scriptNumber = 0;
+    std::string name;
     ScriptPosition position;
   };
 

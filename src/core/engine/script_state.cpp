@@ -9,6 +9,7 @@
 namespace hextale {
 namespace {
 
+constexpr std::string_view kSystemScript = "sys";
 constexpr int kSystemScriptCapacity = 0x4000;
 constexpr int kStoryScriptCapacity = 0x80000;
 
@@ -35,8 +36,9 @@ ScriptState::ScriptState(CScriptCallback& callback, const CSettingsView& setting
       levels{Level{CScriptVM(callback, keys, kSystemScriptCapacity)},
              Level{CScriptVM(callback, keys, kStoryScriptCapacity)},
              Level{CScriptVM(callback, keys)}} {
+  levels[0].name = kSystemScript;
   if (settings.GetFlag("noScriptFlag")) return;
-  levels[0].vm.Load(ScriptPath("sys"));
+  levels[0].vm.Load(ScriptPath(kSystemScript));
   scriptList.LoadText("spt\\project.xtx");
   functionList.LoadText("spt\\function.xtx");
   commandList.LoadText("spt\\command.xtx");
@@ -47,15 +49,42 @@ ScriptState::ScriptState(CScriptCallback& callback, const CSettingsView& setting
 
 bool ScriptState::Load(int target, std::string_view name) {
   // The name may lie in the very script that is replaced.
-  const int number = std::max(scriptList.Find(name), 0);
-  if (!levels[target].vm.Load(ScriptPath(name))) return false;
-  levels[target].scriptNumber = number;
+  const std::string ownName(name);
+  if (!levels[target].vm.Load(ScriptPath(ownName))) return false;
+  levels[target].name = ownName;
+  levels[target].scriptNumber = std::max(scriptList.Find(ownName), 0);
   return true;
+}
+
+void ScriptState::Resume(int target, std::string_view name, const ScriptPosition& position) {
+  if (!name.empty() && name != levels[target].name) Load(target, name);
+  levels[target].vm.SetPosition(position);
+}
+
+bool ScriptState::CanResume(int target, std::string_view name,
+                            const ScriptPosition& position) const {
+  const CScriptVM& vm = levels[target].vm;
+  // The system script is read only once, and a game may do without it.
+  if (target == 0 && name == levels[0].name) return vm.Contains(position);
+  return !name.empty() && vm.CouldLoad(ScriptPath(name), position);
 }
 
 void ScriptState::Restart() {
   level = 0;
   Current().vm.Restart();
+}
+
+int32_t ScriptState::ToSavedNumber(int target, std::string_view name) const {
+  if (target == 0 && EqualsIgnoringCase(name, kSystemScript)) return 0;
+  for (int place = 0; place < scriptList.GetCount(); ++place) {
+    if (EqualsIgnoringCase(scriptList.GetCell(place), name)) return target == 0 ? place + 1 : place;
+  }
+  return -1;
+}
+
+std::string_view ScriptState::FromSavedNumber(int target, int32_t number) const {
+  if (target > 0) return scriptList.GetCell(number);
+  return number == 0 ? kSystemScript : scriptList.GetCell(number - 1);
 }
 
 }  // namespace hextale

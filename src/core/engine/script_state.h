@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,7 +19,8 @@ struct ScriptState {
 
   struct Level {
     CScriptVM vm;
-    int scriptNumber = 0;  ///< Its row among the marks of read messages and played scenes.
+    std::string name = {};  ///< Empty until a script has been put there.
+    int scriptNumber = 0;   ///< Its row among the marks of read messages and played scenes.
   };
 
   /// A script command that opens one of the engine's screens.
@@ -33,10 +35,19 @@ struct ScriptState {
   Level& Current() { return levels[level]; }
   /// Puts a level at the start of that script. After a failure it is as it was.
   bool Load(int target, std::string_view name);
-  /// The same for a script of the list.
-  bool LoadListed(int target, int number) { return Load(target, scriptList.GetCell(number)); }
+  /// Puts a level at a position of that script; with an empty name it keeps the one that it has.
+  void Resume(int target, std::string_view name, const ScriptPosition& position);
+  /// Whether there is such a script, and the position lies in it.
+  bool CanResume(int target, std::string_view name, const ScriptPosition& position) const;
   /// Back to the start of the system script.
   void Restart();
+
+  /// How a save names the script of a level: by its place in the list, or else by -1, which names
+  /// none. On level 0, 0 is the system script and the places count from 1, since only a jump brings
+  /// another script there.
+  int32_t ToSavedNumber(int target, std::string_view name) const;
+  /// Empty for a number that names no script.
+  std::string_view FromSavedNumber(int target, int32_t number) const;
 
   const ScriptKeys keys;
   std::array<Level, kLevelCount> levels;
