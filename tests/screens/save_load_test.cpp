@@ -256,6 +256,22 @@ TEST_F(SaveLoadTest, ABattleGoesOnAsIfNeverLeft) {
   EXPECT_GT(Tables().system.turn, turn);
 }
 
+TEST_F(SaveLoadTest, TheUnitListLeadsBackToItsBattleAfterALoad) {
+  StartBattle(Start(), /*stage=*/1, /*map=*/1);
+  ASSERT_TRUE(WaitForOrders(*player, 2000));
+  Game().SetNextMode(kModeUnitList);
+  Game().SwitchMode();
+  ExpectLoadToMatch([&] {
+    player->Move(kNowhere);
+    player->Frames(2);
+    const Sequel sequel{Look(kAboveTheText)};
+    player->Click({400, 300}, kRightButton);
+    EXPECT_TRUE(player->UntilMode(kModeBattleMap, kSettleFrames));
+    EXPECT_TRUE(WaitForOrders(*player, kSettleFrames));
+    return sequel;
+  });
+}
+
 TEST_F(SaveLoadTest, TheHeadquartersGoOnAsIfNeverLeft) {
   auto& tactics = static_cast<CTacticsGame&>(Start().GetGame());
   tactics.ResetNewGame();
