@@ -127,22 +127,6 @@ TEST_F(BattleTalk, TheChanceIsDrawnBeforeTheSpeakerAndTheChoice) {
   EXPECT_EQ(Random(), 18467);
 }
 
-TEST(FormatTalkText, BreaksAtMarkersAndAfter32BytesWithoutSplittingCharacters) {
-  const std::string full(32, 'a');
-  const std::string almost(31, 'a');
-  const struct {
-    std::string text, formatted;
-  } cases[] = {{"a\\nb", "a\nb"},
-               {full + "b", full + "\nb"},
-               {almost + "あ", almost + "\nあ"},
-               {"1\\n2\\n3\\n4", "1\n2\n3"},
-               {"表n", "表n"},  // Its second byte is a backslash.
-               {full + full + full + "b", full + "\n" + full + "\n" + full}};
-  for (const auto& [text, formatted] : cases) {
-    EXPECT_EQ(Utf8(FormatTalkText(Cp932(text), 3)), formatted);
-  }
-}
-
 class SubMissions : public BattlefieldTest {
  protected:
   SubMissions() {
@@ -339,8 +323,10 @@ TEST_F(UnitSheets, FiguresCountSkillsTargetAndStatus) {
   EXPECT_EQ(DescribeUnit(unit, &target).attacks[kGroundClass]->damage,
             CalcDamage(unit, target, 0, 9));
 
-  target.GetWeapon().air = kAirClass;
   unit.status = UnitStatus::kWeakened;
+  EXPECT_EQ(DescribeUnit(unit, &target).attacks[kGroundClass]->damage, 7) << "halved only once";
+
+  target.GetWeapon().air = kAirClass;
   expected.damage = 14;
   EXPECT_EQ(DescribeUnit(unit, &target).attacks[kGroundClass], expected);
   EXPECT_EQ(DescribeUnit(unit).condition, 50);

@@ -197,13 +197,44 @@ TEST_F(BattleMap, DeploymentTakesOnlyAFreePoint) {
 
 class AutoBattle : public BattleMap {
  protected:
+  static constexpr int kRecruit = Guard(kGolem);
+
+  static void OfferRecruitForFirstKill(int location) {
+    System().location = location;
+    *Tables().FindCurrentArea() = {.missions = {1}};
+    Tables().missions[0] = {.condition = MissionCondition::kDestroyCount,
+                            .count = 1,
+                            .rewardKind = MissionReward::kUnit,
+                            .rewardValue = kRecruit};
+  }
+
+  /// Expects the old entries to have changed in nothing but experience, and gives the types of the
+  /// new ones.
+  static std::vector<int> CompareRoster(const UnitTable& before) {
+    std::vector<int> added;
+    for (int index = 0; index < kUnitTableSize; ++index) {
+      stCharactorBase entry = Tables().playerUnits[index];
+      entry.level = before[index].level;
+      entry.exp = before[index].exp;
+      if (before[index].weapon != 0) {
+        EXPECT_TRUE(std::ranges::equal(BytesOf(entry), BytesOf(before[index]))) << index;
+      } else if (entry.weapon != 0) {
+        added.push_back(entry.type);
+      }
+    }
+    return added;
+  }
+
   /// Lets the computer play both sides, and gives all that is left to compare.
   Bytes Play(int mapNumber, int seed) {
     player->Restart();
     Tactics().ResetNewGame();
     AddForceUnit(0, kElin, 3);
+    AddPlayerUnit(Guard(kMages), 2);
     Tables().GetForce(1).active = 1;
+    const UnitTable roster = Tables().playerUnits;
     StartBattle(*player, kStage, mapNumber);
+    OfferRecruitForFirstKill(mapNumber);
     BuildForceUnits();
     PlaceMapAllies();
     PlaceForce(Tables().map.entries[0].GetCell(), 1);
@@ -214,9 +245,7 @@ class AutoBattle : public BattleMap {
     for (int frame = 0; frame < 30000 && !IsOver() && !HasFailure(); ++frame) PlayFrame();
     EXPECT_TRUE(IsOver());
 
-    EXPECT_EQ(Tables().playerUnits[0].type, kElin);
-    EXPECT_EQ(std::ranges::count(Tables().playerUnits, 0, &stCharactorBase::weapon), 127)
-        << "only the allies leave the roster";
+    EXPECT_THAT(CompareRoster(roster), testing::ElementsAre(kRecruit));
     ByteWriter state;
     state.Write(Tables().battleUnits);
     state.Write(System());

@@ -128,6 +128,13 @@ TEST_F(BattleRules, AForceSpreadsInZigZagRowsAndCanBeTakenBack) {
   EXPECT_FALSE(CanPlaceUnitAt({2, 0}, tables.weapons[1]));
 }
 
+TEST_F(BattleRules, ASavedPilotWithForceMinusOneIsInNoForce) {
+  FillForce(1);
+  tables.playerUnits[0].force = -1;
+  BuildForceUnits();
+  EXPECT_EQ(tables.battleUnits[0].forceNo, 0);
+}
+
 TEST_F(BattleRules, CampsTakeEveryUnitAndLeaveNothingOfEarlierBattles) {
   FillForce(1);
   for (int16_t i = 0; i < 41; ++i) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "authoring/sound_writer.h"
 #include "authoring/tactics_files.h"
 #include "drive/battle_player.h"
 #include "game/app/tactics_game.h"
@@ -18,6 +19,7 @@
 #include "game/screens/unit_list_panel_mode.h"
 #include "game/screens/unit_panels.h"
 #include "media/graphics/screen.h"
+#include "media/sound/sound_buffer.h"
 #include "platform/clock.h"
 #include "sample/tactics/sample_ids.h"
 #include "support/game_test.h"
@@ -127,6 +129,7 @@ class BattleDialogue : public BattleScreens {
 
 TEST_F(BattleDialogue, TheSecondLineGetsItsWholeTimeAfterTheFirstIsClickedAway) {
   AwaitDialogue();
+  EXPECT_FALSE(Tables().system.HasSelect()) << "a battle begins with no cell marked";
   EXPECT_EQ(ShownUnit(kModePlayerUnitPanel)->GetCharacter().type, kRowan);
   EXPECT_EQ(ShownUnit(kModeEnemyUnitPanel)->GetCharacter().type, Raider(kArchers));
   player->Frames(60);
@@ -138,6 +141,17 @@ TEST_F(BattleDialogue, TheSecondLineGetsItsWholeTimeAfterTheFirstIsClickedAway) 
   EXPECT_TRUE(ShowsBox(kPlayerSpeechRow) && ShowsBox(kEnemySpeechRow));
   CountFrames();
   EXPECT_NEAR(GetClock().Now() - start, 5100, 100);
+}
+
+TEST_F(BattleDialogue, AVoicedLineLastsAsLongAsItsVoice) {
+  WriteVoicePacks(folder, {{"zz01", EncodeVaw({1, 8000, std::vector<int16_t>(4000)})}});
+  event.speaker2 = kNoSpeaker;
+  event.voice1 = Field("zz01");
+  AwaitDialogue();
+  const int64_t start = GetClock().Now();
+  EXPECT_TRUE(Game().GetVoiceBuffer().IsPlaying());
+  CountFrames();
+  EXPECT_NEAR(GetClock().Now() - start, 550, 100);
 }
 
 TEST_F(BattleDialogue, TheSecondSpeakerMayBegin) {

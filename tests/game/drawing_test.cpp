@@ -55,6 +55,22 @@ TEST_F(TacticsDrawing, TextWrapsByCharactersAndAtMarkers) {
   EXPECT_EQ(WrapText(std::string(900, 'x'), {200, 9}).size(), 401U);
 }
 
+TEST(WrapText, BreaksAfterSoManyBytesWithoutSplittingCharacters) {
+  const std::string full(32, 'a');
+  const std::string almost(31, 'a');
+  const struct {
+    std::string text, formatted;
+  } cases[] = {{"a\\nb", "a\nb"},
+               {full + "b", full + "\nb"},
+               {almost + "あ", almost + "\nあ"},
+               {"1\\n2\\n3\\n4", "1\n2\n3"},
+               {"表n", "表n"},  // Its second byte is a backslash.
+               {full + full + full + "b", full + "\n" + full + "\n" + full}};
+  for (const auto& [text, formatted] : cases) {
+    EXPECT_EQ(Utf8(WrapText(Cp932(text), {.maxLines = 3, .bytesPerLine = 32})), formatted);
+  }
+}
+
 TEST_F(TacticsDrawing, IconsComeFromTheirSheetOnlyWhenBothAreThere) {
   WritePicture(folder, "sys\\vkunit2", CodedImage({1008, 104}, 2));
   CUnitIconSheet icons;

@@ -37,11 +37,8 @@ class CBattleMapMode : public CGameModeBase {
   /// Hands the player's side to the computer, or takes it back.
   void SetAutoBattle(bool on);
 
-  // Each of these may be null.
-  stUnit* GetSelectedUnit() const { return selected_; }
-  stUnit* GetCombatTarget() const { return target_; }
-  stUnit* GetLastDestroyedUnit() const { return lastDestroyed_; }
-  stUnit* GetLastDamagedUnit() const { return lastDamaged_; }
+  /// Null when there is none.
+  const stUnit* GetSelectedUnit() const { return selected_; }
 
  private:
   /// The selected unit's way across the map.

@@ -5,6 +5,7 @@
 #include "game/app/tactics_game.h"
 #include "game/battle/battle_sounds.h"
 #include "game/data/panel_layout.h"
+#include "game/modes/drawing.h"
 #include "game/modes/layout_painter.h"
 #include "game/screens/unit_panels.h"
 #include "platform/clock.h"
@@ -13,7 +14,7 @@
 namespace hextale {
 namespace {
 
-constexpr int kMaxLines = 3;
+constexpr TextWrap kTextWrap{.maxLines = 3, .bytesPerLine = 32};
 constexpr int kUnvoicedLineMs = 5000;
 constexpr int kTextSize = 20;
 constexpr Rgb kTextColor{33, 77, 117};
@@ -40,7 +41,7 @@ Personalities CBattleTalkMode::GetPersonalities() const {
 CBattleTalkMode::Line CBattleTalkMode::MakeLine(const stUnit* speaker, std::string_view text,
                                                 std::string_view voice) const {
   const int voiceMs = tactics_.PrepareVoice(voice);
-  return {speaker, FormatTalkText(text, kMaxLines), std::string(voice),
+  return {speaker, WrapText(text, kTextWrap), std::string(voice),
           voiceMs > 0 ? voiceMs : kUnvoicedLineMs};
 }
 

@@ -25,6 +25,7 @@ bool CanCaptureHere(const stUnit& unit) {
 
 void CBattleMapMode::PhaseBattleStart() {
   PlaceMapEnemies();
+  system_.cursor = system_.select = kNoCell;
   system_.turn = 1;
   system_.side = GetFirstSide();
   MakeSideReady(system_.side);

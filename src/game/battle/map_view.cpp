@@ -29,13 +29,17 @@ int ClampScroll(int scroll, int maximum) {
 
 }  // namespace
 
+bool IsDragging(const CMouseState& mouse) {
+  return mouse.IsHeld(kLeftButton) && mouse.WasHeld(kLeftButton);
+}
+
 void MapScroller::BeginDrag() { dragFrom_ = mouse_.GetPosition(); }
 
 void MapScroller::Update(bool focused) {
   if (!map_.IsValid()) return;
   if (!dragFrom_) {
     if (focused && kScreenRect.Contains(mouse_.GetPosition())) EdgeScroll();
-  } else if (mouse_.IsHeld(kLeftButton) && mouse_.WasHeld(kLeftButton)) {
+  } else if (IsDragging(mouse_)) {
     DragScroll();
   } else {
     EndDrag();

@@ -10,6 +10,9 @@ namespace hextale {
 
 class CMouseState;
 
+/// Whether the left button is held, and was in the last frame too.
+bool IsDragging(const CMouseState& mouse);
+
 /// Moves stSystem::scroll while the map is dragged, or else while the mouse is near an edge of the
 /// screen.
 class MapScroller {

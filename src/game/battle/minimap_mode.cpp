@@ -5,6 +5,7 @@
 #include "game/app/tactics_game.h"
 #include "game/battle/battle_map_mode.h"
 #include "game/battle/battle_sounds.h"
+#include "game/battle/map_view.h"
 #include "game/data/panel_layout.h"
 #include "game/modes/layout_painter.h"
 #include "game/rules/hex_geometry.h"
@@ -92,8 +93,7 @@ void CMinimapMode::FollowMouse() {
     if (drag_ == DragState::kDragging) drag_ = DragState::kIdle;
     return;
   }
-  const bool staysHeld = mouse_.IsHeld(kLeftButton) && mouse_.WasHeld(kLeftButton);
-  if (!IsFocused() || (drag_ == DragState::kDragging && !staysHeld)) {
+  if (!IsFocused() || (drag_ == DragState::kDragging && !IsDragging(mouse_))) {
     drag_ = DragState::kIdle;
   } else if (drag_ == DragState::kIdle) {
     drag_ = DragState::kHovered;

@@ -4,6 +4,7 @@
 
 #include "game/app/tactics_game.h"
 #include "game/battle/battle_sounds.h"
+#include "game/battle/map_view.h"
 #include "game/data/battle_layout.h"
 #include "game/screens/unit_list_panel_mode.h"
 
@@ -62,7 +63,7 @@ int CScrollBarMode::Calc() {
       state_ == State::kPressed && (part_ == Part::kThumb || part_ == Part::kTrack);
   if (!dragging) return CButtonModeBase::Calc();
   Drag();
-  if (!mouse_.IsHeld(kLeftButton) || !mouse_.WasHeld(kLeftButton)) state_ = State::kClicked;
+  if (!IsDragging(mouse_)) state_ = State::kClicked;
   return kNoMode;
 }
 

@@ -16,10 +16,11 @@ constexpr size_t kMaxWrappedBytes = 512;
 constexpr std::string_view kLineBreakMarker = "\\n";
 
 /// Takes one line, and the marker that ends it, from the front of the text.
-std::string_view TakeLine(std::string_view& text, int maxCharacters) {
+std::string_view TakeLine(std::string_view& text, TextWrap wrap) {
   const std::string_view whole = text;
   size_t length = 0;
-  for (int count = 0; count < maxCharacters && !text.empty(); ++count) {
+  for (int count = 0; count < wrap.charactersPerLine && !text.empty(); ++count) {
+    if (length + CharacterLength(text) > wrap.bytesPerLine) break;
     if (text.starts_with(kLineBreakMarker)) {
       text.remove_prefix(kLineBreakMarker.size());
       break;
@@ -65,7 +66,7 @@ void DrawNumberSymbol(const CPicture& picture, const LayoutRecord* strip, Point 
 std::string WrapText(std::string_view text, TextWrap wrap) {
   std::string wrapped;
   for (int lines = 0; lines < wrap.maxLines && !text.empty(); ++lines) {
-    const std::string_view line = TakeLine(text, wrap.charactersPerLine);
+    const std::string_view line = TakeLine(text, wrap);
     const std::string_view separator = lines > 0 ? "\n" : "";
     if (wrapped.size() + separator.size() + line.size() >= kMaxWrappedBytes) break;
     wrapped.append(separator).append(line);

@@ -2,6 +2,8 @@
 // drawn then.
 #pragma once
 
+#include <climits>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -26,8 +28,9 @@ void DrawNumber(const CPicture& picture, const LayoutRecord* strip, Point at, in
 void DrawNumberSymbol(const CPicture& picture, const LayoutRecord* strip, Point at, char symbol);
 
 struct TextWrap {
-  int charactersPerLine;
-  int maxLines;
+  int charactersPerLine = INT_MAX;
+  int maxLines = INT_MAX;
+  size_t bytesPerLine = SIZE_MAX;  ///< A character is never split.
 };
 
 /// Breaks game text into lines, also at each backslash that an 'n' follows, and drops what is

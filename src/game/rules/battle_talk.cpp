@@ -12,10 +12,6 @@ namespace {
 constexpr size_t kMaxCandidates = 32;
 constexpr int kMaxTurnChance = 99;
 
-constexpr size_t kMaxTextBytes = 96;
-constexpr size_t kLineBytes = 32;
-constexpr std::string_view kLineBreakMarker = "\\n";
-
 bool MatchesCode(const stUnit& unit, const stCharactorBase& character, int code) {
   if (code == kNoSpeaker) return false;
   if (code == kAnySpeaker) return true;
@@ -109,21 +105,6 @@ class Audition {
   const Personalities& personalities_;
 };
 
-/// Takes one line from the front of the text.
-std::string_view TakeLine(std::string_view& text) {
-  const std::string_view whole = text;
-  size_t length = 0;
-  while (!text.empty() && length + CharacterLength(text) <= kLineBytes) {
-    if (text.starts_with(kLineBreakMarker)) {
-      text.remove_prefix(kLineBreakMarker.size());
-      break;
-    }
-    length += CharacterLength(text);
-    text = whole.substr(length);
-  }
-  return whole.substr(0, length);
-}
-
 }  // namespace
 
 std::optional<Talk> ChooseTalk(EventTrigger trigger, const TalkCast& cast,
@@ -145,16 +126,6 @@ std::optional<Talk> ChooseTalk(EventTrigger trigger, const TalkCast& cast,
   const Talk chosen = candidates[RandomBelow(static_cast<int>(candidates.size()))];
   if (chosen.event->count > 0) --chosen.event->count;
   return chosen;
-}
-
-std::string FormatTalkText(std::string_view text, int maxLines) {
-  text = CutText(text, kMaxTextBytes);
-  std::string formatted;
-  for (int line = 0; line < maxLines && !text.empty(); ++line) {
-    if (line > 0) formatted += '\n';
-    formatted += TakeLine(text);
-  }
-  return formatted;
 }
 
 }  // namespace hextale

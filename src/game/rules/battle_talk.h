@@ -3,8 +3,6 @@
 
 #include <array>
 #include <optional>
-#include <string>
-#include <string_view>
 
 #include "game/data/map_records.h"
 #include "game/data/script_names.h"
@@ -42,9 +40,5 @@ struct Talk {
 std::optional<Talk> ChooseTalk(EventTrigger trigger, const TalkCast& cast,
                                const Personalities& personalities,
                                const BattleEventRecord* lastShown);
-
-/// Breaks game text into lines of 32 bytes, also at each backslash that an 'n' follows, and drops
-/// what is too much.
-std::string FormatTalkText(std::string_view text, int maxLines);
 
 }  // namespace hextale

@@ -110,7 +110,7 @@ void EnlistForceUnit(stUnit& unit, int rosterIndex, int forceSlot) {
   unit.Equip(kPlayerSide, rosterIndex);
   unit.state = UnitState::kOffMap;
   unit.aiMode = kAiFighter;
-  unit.forceNo = unit.GetCharacter().force;
+  unit.forceNo = std::max<int>(unit.GetCharacter().force, 0);
   unit.forceSlot = forceSlot;
   unit.hp = unit.GetMaxHp();
   RenewMovePoints(unit);

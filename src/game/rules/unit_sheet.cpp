@@ -71,8 +71,9 @@ UnitSheet DescribeUnit(const stUnit& unit, const stUnit* target) {
     std::optional<AttackFigures>& attack = sheet.attacks[entry];
     if (!attack) continue;
     attack->ammo = unit.ammo[entry];
-    if (target && target->GetWeapon().air == entry) Aim(*attack, unit, *target);
     if (isWeakened) attack->damage /= 2;
+    // The forecast against a target allows for the status by itself.
+    if (target && target->GetWeapon().air == entry) Aim(*attack, unit, *target);
   }
   return sheet;
 }

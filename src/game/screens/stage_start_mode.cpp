@@ -1,10 +1,10 @@
 #include "game/screens/stage_start_mode.h"
 
 #include "game/app/tactics_game.h"
+#include "game/battle/map_view.h"
 #include "game/data/panel_layout.h"
 #include "game/modes/layout_painter.h"
 #include "game/screens/battle_summary.h"
-#include "media/graphics/screen.h"
 
 namespace hextale {
 namespace {
@@ -26,12 +26,9 @@ int CStageStartMode::Calc() {
 }
 
 void CStageStartMode::Print() {
-  pictures_.Get("bg005").PutWhole({}, /*transparent=*/false);
-  pictures_.GetBattleMap().Put({}, Rect::At(Tables().system.scroll, kScreenSize),
-                               /*transparent=*/false);
+  DrawMapBackground(pictures_);
   pictures_.Get("bg002").PutWhole({}, /*transparent=*/true);
   LayoutPainter(tactics_, {}).Paragraph(kStageCardPoint, conditions_, 16);
-  AddUpdateRect(kScreenRect);
 }
 
 }  // namespace hextale

@@ -81,7 +81,7 @@ std::vector<BattleEventRecord> MakeCommonEvents() {
 std::vector<BattleEventRecord> MakeFordEvents() {
   constexpr int16_t kChief = kEnemySpeaker + Raider(kKnights);
   return {
-      AtTurn(1, {kRowan, R"(Raiders! Rout them,\nor take their camp\nin the east.)"},
+      AtTurn(1, {kRowan, R"(Raiders! Beat all\nbut two, and those\nwill run.)"},
              {kChief, R"(The ford is ours,\nand the flour too.)"}),
       Dialogue(kAttack, {kAnySpeaker, "Yield, and go home!"}, {kChief, "Come and make me."}),
       AtTurn(3, {kRowan, R"(Our archers are\ncoming up the road.)"}),

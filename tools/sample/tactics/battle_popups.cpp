@@ -40,6 +40,19 @@ void DrawTallyTable(Canvas& canvas, std::span<const int> columns, int top, int r
   }
 }
 
+void DrawHowToPlay(Canvas& canvas, const Rect& box) {
+  constexpr std::string_view kHints[] = {
+      "Click one of your blue units, then the cell it should go to.",
+      "Then click a foe to attack, or the unit itself to wait.",
+      "Right-click takes a move back. Drag the map to scroll."};
+  DrawPanel(canvas, box, PanelStyle::kGlass);
+  Point at{box.x + box.w / 2, box.y + 24};
+  for (const std::string_view hint : kHints) {
+    canvas.Label(at, hint, {.size = 13});
+    at.y += 22;
+  }
+}
+
 void AddStageCard(TacticsSample& tactics) {
   constexpr Rect kCard = Centered({460, 200});
   Canvas canvas(kScreenSize);
@@ -48,6 +61,7 @@ void AddStageCard(TacticsSample& tactics) {
   DrawEmblem(canvas, {kScreenWidth / 2, kCard.y - 6}, 34);
   DrawHeading(canvas, {kCard.x + 20, kCard.y + 32, kCard.w - 40, 46}, "To Battle");
   DrawClickHint(canvas, {kScreenWidth / 2, kCard.Bottom() - 24}, "Click to begin");
+  DrawHowToPlay(canvas, {kCard.x, kCard.y + kCard.h + 16, kCard.w, 92});
   tactics.Paint("bg002", canvas);
   tactics.SetPoint(kStageCardPoint, {kCard.x + 80, kCard.y + 98, 0, kConditionsLineHeight});
 }
