@@ -142,6 +142,7 @@ class LanternShow {
     script_.Wait(kPauseFrames);
     story_.Show({kScenes[(number + 1) % std::size(kScenes)]}, number, kTransitionFrames);
     script_.Wait(kPauseFrames);
+    story_.Restage();
   }
 
   void PlayEffect(const Showcase& showcase) {
@@ -160,6 +161,9 @@ class LanternShow {
     } else {
       script_.Wait(showcase.frames + kPauseFrames);
     }
+    // A skip run clears the layers, which would leave the choice on black.
+    story_.StopSkipping();
+    ShowArt(Showcase::kBackdropLayer, Showcase::kBackdrop);
   }
 
   /// Writes the picture at its first use.

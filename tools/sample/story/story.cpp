@@ -154,10 +154,12 @@ Story& Story::Continue(std::string_view text) {
   return *this;
 }
 
-Story& Story::Choose(ScriptBuilder::Choice choice) {
+Story& Story::Choose(ScriptBuilder::Choice choice) { return Restage().Ask(std::move(choice)); }
+
+Story& Story::Restage() {
   StopSkipping();
   SetStage();
-  return Ask(std::move(choice));
+  return *this;
 }
 
 Story& Story::Ask(ScriptBuilder::Choice choice) {

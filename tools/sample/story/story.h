@@ -57,6 +57,8 @@ class Story {
   Story& Choose(ScriptBuilder::Choice choice);
   /// The same over whatever the layers show.
   Story& Ask(ScriptBuilder::Choice choice);
+  /// Ends a skip run, and sets the stage that it may have cleared.
+  Story& Restage();
   /// Ends a skip run, so that the pictures and the music from here on are not left out.
   Story& StopSkipping();
 
