@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "base/arithmetic.h"
-#include "base/random.h"
+#include "effects/common/chance.h"
 #include "effects/common/effect.h"
 
 namespace hextale {
@@ -157,13 +157,13 @@ RandomCellsWork BeginPause(const RandomCellsParams& p) {
   const int32_t mean = withVoice ? p.voicePauseFrames : p.pauseFrames;
   const int32_t jitterPercent = withVoice ? p.voiceJitterPercent : p.jitterPercent;
   const int32_t spread = std::max(jitterPercent * mean * 2 / 100, 1);
-  return {.pause = std::max(mean + Random() % spread - spread / 2, 1)};
+  return {.pause = std::max(mean + RandomWithin(spread) - spread / 2, 1)};
 }
 
 /// For a frame of a run. Tells whether the run goes on, and may cut it short.
 bool ContinueRun(RandomCellsWork& work, const RandomCellsParams& p) {
   const bool reachesLastCell = work.GetRunFrame() == p.framesPerCell * (p.cells - 1);
-  if (p.cutPercent != 0 && reachesLastCell && Random() % 100 < p.cutPercent) {
+  if (p.cutPercent != 0 && reachesLastCell && RandomPercent(p.cutPercent)) {
     if (!p.runsBack) return false;
     work.step += 2 * p.framesPerCell;
   }

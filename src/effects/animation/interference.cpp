@@ -3,8 +3,9 @@
 
 #include "base/arithmetic.h"
 #include "base/random.h"
+#include "effects/common/chance.h"
 #include "effects/common/effect.h"
-#include "media/graphics/row_kernels.h"
+#include "effects/common/picture_rows.h"
 
 namespace hextale {
 namespace {
@@ -44,8 +45,6 @@ struct InterferenceWork {
   std::array<Band, kMaxBands> bands;
 };
 
-using RowOffsets = std::array<int32_t, kScreenHeight>;
-
 /// `value` give or take `spread`, and at least 1.
 int32_t Vary(int32_t value, int64_t spread) {
   return std::max(spread > 0 ? Saturate(value + Random() % (2 * spread) - spread) : value, 1);
@@ -55,7 +54,7 @@ Band PlaceBand(const InterferenceParams& p, int pictureHeight) {
   Band band;
   band.lifeLeft = Vary(p.life, p.life / 5);
   band.height = Vary(p.bandHeight, MulDiv(p.bandHeight, p.heightSpreadPercent, 100));
-  band.top = Random() % std::max(pictureHeight - band.height, 1);
+  band.top = RandomWithin(pictureHeight - band.height);
   band.strengthPercent = Random() % 60 + 20;
   return band;
 }
@@ -63,12 +62,12 @@ Band PlaceBand(const InterferenceParams& p, int pictureHeight) {
 /// A band tends to weaken, and now and then flares up.
 int32_t NextStrength(int32_t percent) {
   percent += Random() % 10 - 6;
-  if (Random() % 100 < 2) percent += Random() % 160 - 40;
+  if (RandomPercent(2)) percent += Random() % 160 - 40;
   return std::clamp(percent, 30, 100);
 }
 
-RowOffsets Jitter(int32_t jitter) {
-  RowOffsets offsets{};
+RowTable Jitter(int32_t jitter) {
+  RowTable offsets{};
   if (jitter <= 0) return offsets;
   for (int32_t& offset : offsets) {
     offset = (Random() % jitter + 50) / 100;
@@ -78,7 +77,7 @@ RowOffsets Jitter(int32_t jitter) {
 }
 
 /// The zigzag is widest in the band's middle, and each of its strokes has a size of its own.
-void AddZigzag(RowOffsets& offsets, const Band& band, const InterferenceParams& p) {
+void AddZigzag(RowTable& offsets, const Band& band, const InterferenceParams& p) {
   const int period = std::max(p.wavePeriod, 1);
   const int height = std::min(band.height, kMaxBandHeight);
   const int middle = std::max(height / 2, 1);
@@ -96,17 +95,13 @@ void AddZigzag(RowOffsets& offsets, const Band& band, const InterferenceParams& 
   }
 }
 
-void PutShiftedRows(const CPicture& picture, Point position, const RowOffsets& offsets,
-                    int opacity) {
+void PutShiftedRows(const CPicture& picture, Point position, const RowTable& offsets, int opacity) {
   const MaskRule rule{.rounding = Rounding::kOnce, .opacity = opacity};
-  for (int y = 0; y < kScreenHeight; ++y) {
+  const Placement rows = ClipRowsToScreen(picture, position);
+  for (int i = 0; i < rows.source.h; ++i) {
+    const int y = rows.at.y + i;
     const int left = Saturate(int64_t{position.x} + offsets[y]);
-    const Rect shown = Rect::At({left, position.y}, picture.GetSize());
-    const Rect run = Intersect(shown, {0, y, kScreenWidth, 1});
-    if (run.IsEmpty()) continue;
-    const Point from = run.Origin() - shown.Origin();
-    MaskBlendRow(GetScreenRow(y) + run.x, picture.GetRow(from.y) + from.x,
-                 picture.GetMaskRow(from.y) + from.x, rule, run.w);
+    BlendPictureRow(picture, rows.source.y + i, {left, y}, rule);
   }
 }
 
@@ -146,12 +141,11 @@ class CEffectInterference : public CEffect<InterferenceParams> {
     if (!picture) return;
     const auto p = record.Read<Params>();
     const auto work = record.Read<InterferenceWork>();
-    RowOffsets offsets = Jitter(p.jitter);
+    RowTable offsets = Jitter(p.jitter);
     for (int i = 0; i < p.bands; ++i) AddZigzag(offsets, work.bands[i], p);
 
     if (!picture->HasMask()) return;
-    const int opacity =
-        Ease(record, p.fromPercent * kFullWeight, p.toPercent * kFullWeight, p.easing) / 100;
+    const int opacity = EaseWeight(record, p.fromPercent, p.toPercent, p.easing);
     PutShiftedRows(*picture, record.dest.Origin(), offsets, opacity);
   }
 };

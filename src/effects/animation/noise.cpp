@@ -52,8 +52,9 @@ class CEffectNoise : public CEffect<NoiseParams> {
                     p.height / kWord.h * kWord.h};
     if (area.IsEmpty()) return;
     const int wordCount = area.w * area.h / kWordPixels;
-    for (int pair = 0; pair < wordCount / 2; ++pair)
+    for (int pair = 0; pair < wordCount / 2; ++pair) {
       words_[2 * pair + renewedWord_] ^= RandomWord();
+    }
 
     const int opacity = p.fades ? FadedOpacity(record, p) : kFullWeight;
     if (opacity > 0) DrawGrains(area, opacity);
@@ -139,8 +140,9 @@ class CEffectRandomMosaic : public CEffect<RandomMosaicParams> {
         const Point sample = Point{left, top} + samples[blockCount++ % samples.size()];
         std::fill_n(&line[left], block.w, GetScreenRow(sample.y)[sample.x]);
       }
-      for (int y = top; y < top + block.h; ++y)
+      for (int y = top; y < top + block.h; ++y) {
         std::copy_n(line.data(), covered.w, GetScreenRow(y));
+      }
     }
   }
 

@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "base/arithmetic.h"
+#include "effects/common/box_blur.h"
 #include "effects/common/effect.h"
 #include "effects/common/shards.h"
-#include "effects/geometry/box_blur.h"
 
 namespace hextale {
 namespace {
@@ -80,7 +80,8 @@ class CEffectBoxBlur : public CEffect<BoxBlurParams> {
     if (window == Size{1, 1}) {
       picture->Put(position, Rect::At({}, record.dest.GetSize()), /*transparent=*/false);
     } else if (Rect::At(position, picture->GetSize()).Contains(kScreenRect)) {
-      PutBoxBlurred(*picture, Point{} - position, window);
+      PutBoxBlurred(*picture, Point{} - position, {kScreenWidth, window.w},
+                    {kScreenHeight, window.h});
     }
   }
 };

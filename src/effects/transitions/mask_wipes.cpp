@@ -45,8 +45,9 @@ void CTransitionWavyWipe::BuildMask(const TransitionFrame& frame, TransitionMask
   std::array<double, kScreenHeight> swings{};
   for (const EdgeWave& wave : kEdgeWaves) {
     const double amplitude = wave.Amplitude(frame.step);
-    for (int y = 0; y < kScreenHeight; ++y)
+    for (int y = 0; y < kScreenHeight; ++y) {
       swings[y] += wave.Swing(frame.step, y) * amplitude * 0.5;
+    }
   }
   for (int y = 0; y < kScreenHeight; ++y) mask[y][0].end = RoundToInt(swings[y] + middle);
 }

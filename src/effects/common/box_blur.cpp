@@ -1,4 +1,4 @@
-#include "effects/geometry/box_blur.h"
+#include "effects/common/box_blur.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,7 @@
 
 // Has the rest of this file compiled once for each instruction set.
 #undef HWY_TARGET_INCLUDE
-#define HWY_TARGET_INCLUDE "effects/geometry/box_blur.cpp"
+#define HWY_TARGET_INCLUDE "effects/common/box_blur.cpp"
 #include <hwy/foreach_target.h>
 
 #include "media/graphics/vector_pixels-inl.h"
@@ -25,11 +25,6 @@ using ByteSums = std::array<uint16_t, kRowBytes>;
 /// The four sums of one pixel, added and subtracted at once.
 using PixelSums = uint64_t;
 using ColumnStarts = std::array<int, kScreenWidth>;
-
-/// Where the window of screen column or row `index` starts.
-int WindowStart(int index, int extent, int window) {
-  return index * (extent - window + 1) / extent;
-}
 
 template <int kSign>
 void Accumulate(ByteSums& sums, const Pixel* row) {
@@ -68,24 +63,24 @@ void StoreAverages(const ByteSums& sums, int area, Pixel* row) {
   }
 }
 
-void BoxBlur(const CPicture& picture, Point origin, Size window) {
+void BoxBlur(const CPicture& picture, Point origin, BlurAxis across, BlurAxis down) {
   const auto pictureRow = [&](int y) { return picture.GetRow(origin.y + y) + origin.x; };
   ColumnStarts starts;
-  for (int x = 0; x < kScreenWidth; ++x) starts[x] = WindowStart(x, kScreenWidth, window.w);
+  for (int x = 0; x < kScreenWidth; ++x) starts[x] = across.WindowStart(x);
 
   ByteSums columns{};
   ByteSums windows;
-  for (int y = 0; y < window.h; ++y) Accumulate<1>(columns, pictureRow(y));
+  int top = down.first;
+  for (int y = top; y < top + down.window; ++y) Accumulate<1>(columns, pictureRow(y));
 
-  int top = 0;
   for (int y = 0; y < kScreenHeight; ++y) {
-    if (WindowStart(y, kScreenHeight, window.h) > top) {
+    if (down.WindowStart(y) > top) {
       Accumulate<-1>(columns, pictureRow(top));
-      Accumulate<1>(columns, pictureRow(top + window.h));
+      Accumulate<1>(columns, pictureRow(top + down.window));
       ++top;
     }
-    SumAcross(columns, starts, window.w, windows);
-    StoreAverages(windows, window.w * window.h, GetScreenRow(y));
+    SumAcross(columns, starts, across.window, windows);
+    StoreAverages(windows, across.window * down.window, GetScreenRow(y));
   }
 }
 
@@ -97,8 +92,8 @@ HWY_AFTER_NAMESPACE();
 namespace hextale {
 
 HWY_EXPORT(BoxBlur);
-void PutBoxBlurred(const CPicture& picture, Point origin, Size window) {
-  HWY_DYNAMIC_DISPATCH(BoxBlur)(picture, origin, window);
+void PutBoxBlurred(const CPicture& picture, Point origin, BlurAxis across, BlurAxis down) {
+  HWY_DYNAMIC_DISPATCH(BoxBlur)(picture, origin, across, down);
 }
 
 }  // namespace hextale
