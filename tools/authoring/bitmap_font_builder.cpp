@@ -22,7 +22,7 @@ void BitmapFontBuilder::SetGlyph(uint16_t code, ByteView coverage) {
 
 Bytes BitmapFontBuilder::Build() const {
   BitmapFontHeader header{};
-  fmt::format_to_n(header.glyphSize.data(), header.glyphSize.size(), "{:03}", packing_.size);
+  fmt::format("{:03}", packing_.size).copy(header.glyphSize.data(), header.glyphSize.size());
   header.bitsPerPixel = static_cast<char>('0' + packing_.bits);
   ByteWriter file;
   file.Write(header);
