@@ -6,6 +6,7 @@
 #include "authoring/sound_writer.h"
 #include "base/text.h"
 #include "fuzz/targets.h"
+#include "media/graphics/picture_loader.h"
 #include "media/sound/bgm_source.h"
 #include "media/sound/sound_buffer.h"
 #include "media/sound/sound_device.h"
@@ -30,19 +31,12 @@ FileNames WriteNumbered(Workbench& bench, std::string_view subfolder, std::strin
   return files;
 }
 
-/// Without folder and extension.
-std::string NameOf(const std::string& file) {
-  const size_t start = file.rfind('\\') + 1;
-  return file.substr(start, file.rfind('.') - start);
-}
-
 /// With few enough colours for a palette.
 Bytes EncodeSmallPicture(bool withMask, const DwqOptions& options = {}) {
   return EncodeDwq(RandomImage({19, 10}, 1, withMask), options);
 }
 
-bool Draw(std::string_view name, bool keepPalette) {
-  const CPicture picture(name, keepPalette);
+bool Draw(const CPicture& picture) {
   const Rect whole = picture.GetRect();
   picture.PutWhole({-3, 595}, /*transparent=*/false);
   picture.PutWhole({790, -3}, /*transparent=*/true);
@@ -65,6 +59,7 @@ bool Play(const CWaveBuffer& wave) {
 }  // namespace
 
 FileNames WritePictures(Workbench& bench) {
+  bench.graphics.emplace();
   using enum PictureEncoding;
   std::vector<Bytes> pictures = {EncodeSmallPicture(true, {.bounds = {1, 2, 9, 5}})};
   for (const PictureEncoding encoding : {kTrueColor, kPaletted, kPacked}) {
@@ -74,6 +69,7 @@ FileNames WritePictures(Workbench& bench) {
 }
 
 FileNames WriteJpegPictures(Workbench& bench) {
+  bench.graphics.emplace();
   using enum JpegSampling;
   std::vector<Bytes> pictures;
   for (const JpegSampling sampling : {k1x1, k2x1, k2x2}) {
@@ -84,23 +80,28 @@ FileNames WriteJpegPictures(Workbench& bench) {
 }
 
 bool DrawPicture(Workbench&, const std::string& file) {
-  const CGraphicsSystem graphics;
-  return Draw(NameOf(file), /*keepPalette=*/false) && Draw(NameOf(file), /*keepPalette=*/true);
+  return Draw(CPicture(NameOf(file))) && Draw(CPicture(NameOf(file), /*keepPalette=*/true));
 }
 
 FileNames WritePack(Workbench& bench) {
+  bench.graphics.emplace();
   WritePicturePack(bench.folder, "ta", 0,
                    {{"ta_a", EncodeSmallPicture(false)}, {"ta_b", EncodeSmallPicture(true)}});
   return {"dwq\\ta0.gtb", "dwq\\ta0.gpk"};
 }
 
 bool DrawFromPack(Workbench&, const std::string&) {
-  const CGraphicsSystem graphics(/*packLevel=*/1);
-  const bool first = Draw("ta\\ta_a", /*keepPalette=*/false);
-  return Draw("ta\\ta_b", /*keepPalette=*/false) && first;
+  PictureLoader loader(/*packLevel=*/1);
+  const auto draw = [&](std::string_view name) {
+    CPicture picture;
+    return loader.Load(name, "dwq", false, picture) == LoadResult::kLoaded && Draw(picture);
+  };
+  const bool first = draw("ta\\ta_a");
+  return draw("ta\\ta_b") && first;
 }
 
 FileNames WriteFonts(Workbench& bench) {
+  bench.graphics.emplace();
   constexpr int kSize = 12;
   std::vector<Bytes> fonts;
   for (const int bits : {2, 4, 8}) {
@@ -112,7 +113,6 @@ FileNames WriteFonts(Workbench& bench) {
 }
 
 bool PrintWithFont(Workbench&, const std::string& file) {
-  const CGraphicsSystem graphics;
   const int size = CBitmapFont(NameOf(file)).GetSize();
   CFont font;
   font.AttachBitmapFont(NameOf(file));

@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "core/engine/cg_item.h"
+#include "core/engine/mode_base.h"
 #include "core/engine/scene_table.h"
 #include "core/engine/scene_voice_list.h"
 #include "core/save/save_slot.h"
@@ -12,6 +13,7 @@
 #include "game/app/tactics_game.h"
 #include "game/modes/game_mode_number.h"
 #include "media/text/name_color_table.h"
+#include "screens/mode_factory.h"
 #include "settings/string_table.h"
 
 namespace hextale {
@@ -30,12 +32,30 @@ void AddSave(Workbench& bench, FileNames& files) {
   bench.folder.Write(files.back(), save.Serialize());
 }
 
+/// The screen whose settings those are; 0 for any other list.
+int GetScreenOf(const std::string& file) {
+  return file.starts_with("init") ? ModeNameToNumber(NameOf(file)) : 0;
+}
+
+/// Makes room for a long number at the end of each line.
+void PadLines(const Workbench& bench, const std::string& file) {
+  std::string text;
+  for (const uint8_t byte : bench.folder.Read(file)) {
+    if (byte == '\r') text.append(12, ' ');
+    text += byte;
+  }
+  bench.folder.Write(file, AsBytes(text));
+}
+
 }  // namespace
 
 FileNames PickLists(Workbench& bench) {
   FileNames files;
   for (const std::string_view subfolder : {"init", "plm", "spt"}) {
-    for (const std::string& file : bench.List(subfolder, ".xtx")) files.push_back(file);
+    for (const std::string& file : bench.List(subfolder, ".xtx")) {
+      PadLines(bench, file);
+      files.push_back(file);
+    }
   }
   return files;
 }
@@ -58,10 +78,36 @@ bool ReadList(Workbench& bench, const std::string& file) {
   return true;
 }
 
+FileNames PickScreenSettings(Workbench& bench) {
+  FileNames files = PickLists(bench);
+  std::erase_if(files, [](const std::string& file) { return GetScreenOf(file) == 0; });
+  return files;
+}
+
+bool ShowScreen(Workbench& bench, const std::string& file) {
+  constexpr Point kClicks[] = {{10, 10}, {220, 250}, {120, 150}, {250, 560}};
+  const int mode = GetScreenOf(file);
+  Player& player = bench.Resume();
+  CTacticsGame& game = bench.GetGame();
+  bench.Visit(kModeNothing);
+  if (auto screen = CreateEngineMode(mode, game)) game.AddMode(std::move(screen));
+  if (mode == kModePrintMessage || mode == kModeSelectMessage) {
+    game.StartNewGame();
+    bench.ClickOn(3);
+    player.Key(kKeyF5);
+  } else {
+    bench.Visit(mode);
+  }
+  for (const Point at : kClicks) player.Click(at);
+  player.Wheel(-1);
+  player.Frames(2);
+  return true;
+}
+
 FileNames PickStartUpFiles(Workbench& bench) {
   FileNames files = PickLists(bench);
   files.insert(files.end(), {"spt\\scene.dat", "spt\\var.fxf"});
-  std::erase_if(files, [&](const std::string& file) { return bench.folder.Read(file).empty(); });
+  std::erase_if(files, [&](const std::string& file) { return GetScreenOf(file) != 0; });
   return files;
 }
 
@@ -122,7 +168,7 @@ FileNames WriteSaves(Workbench& bench) {
 }
 
 bool ResumeFromSave(Workbench& bench, const std::string& file) {
-  const int number = ParseInt(file.substr(file.find_first_of("0123456789")));
+  const int number = NameOf(file).back() - '0';
   Player& player = bench.Resume();
   CTacticsGame& game = bench.GetGame();
   CSaveSlot slot(game, {}, nullptr);

@@ -45,11 +45,13 @@ bool PlayScript(Workbench& bench, const std::string& file);
 
 // story_targets.cpp
 FileNames PickLists(Workbench& bench);
+FileNames PickScreenSettings(Workbench& bench);
 FileNames PickStartUpFiles(Workbench& bench);
 FileNames PickSceneTable(Workbench& bench);
 FileNames WriteSaves(Workbench& bench);
 FileNames WriteSystemFile(Workbench& bench);
 bool ReadList(Workbench& bench, const std::string& file);
+bool ShowScreen(Workbench& bench, const std::string& file);
 bool StartAndTour(Workbench& bench, const std::string& file);
 bool ReadSceneTable(Workbench& bench, const std::string& file);
 bool ResumeFromSave(Workbench& bench, const std::string& file);

@@ -34,12 +34,12 @@ void Overwrite(std::span<uint8_t> place, ByteView bytes) {
   std::copy_n(bytes.begin(), std::min(place.size(), bytes.size()), place.begin());
 }
 
-/// A long number runs over the start of the next key, which is damage as well.
+/// Overwrites the next number, and whatever follows it if the new one is longer.
 void DamageText(std::span<uint8_t> rest, int32_t value) {
   const auto startsNumber = [](uint8_t a, uint8_t b) { return a == ' ' && std::isdigit(b); };
   const auto blank = std::ranges::adjacent_find(rest, startsNumber);
   Overwrite(blank == rest.end() ? rest : std::span(blank + 1, rest.end()),
-            AsBytes(std::to_string(value) + ' '));
+            AsBytes(std::to_string(value) + "   "));
 }
 
 }  // namespace
@@ -67,7 +67,7 @@ void DamageFields(std::span<uint8_t> input, uint32_t seed) {
   const std::span<uint8_t> file = input.subspan(1);
   const bool isText = IsText(file);
   Dice dice(seed);
-  for (int count = 1 << dice() % 4; count > 0; --count) {
+  for (int count = 1 << dice() % 5; count > 0; --count) {
     const size_t offset = PickOffset(file, dice);
     const int32_t value = PickAwkwardValue(dice);
     const size_t width = 1 << dice() % 3;

@@ -24,7 +24,6 @@ class HurriedGame : public CTacticsGame {
 
   void AfterModeCalc() override {
     for (int step = 1; step < kStepsPerFrame && IsComputerFighting(); ++step) {
-      OnFrameBegin(GetFrameTime());
       SetNextMode(GetMode(kModeBattleMap)->GeneralCalc());
     }
   }
@@ -36,6 +35,11 @@ class HurriedGame : public CTacticsGame {
 };
 
 }  // namespace
+
+std::string NameOf(const std::string& file) {
+  const size_t start = file.rfind('\\') + 1;
+  return file.substr(start, file.rfind('.') - start);
+}
 
 Workbench::Workbench() { folder.AddSample(); }
 

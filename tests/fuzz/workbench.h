@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "drive/player.h"
+#include "media/graphics/graphics_system.h"
 #include "platform/headless/headless_platform.h"
 #include "support/test_folder.h"
 
@@ -14,6 +15,9 @@ namespace hextale {
 class CTacticsGame;
 
 using FileNames = std::vector<std::string>;
+
+/// Without folder and extension.
+std::string NameOf(const std::string& file);
 
 /// A copy of the sample, and the game that plays it.
 class Workbench {
@@ -40,6 +44,7 @@ class Workbench {
 
   TestFolder folder;
   HeadlessPlatform platform{folder.GetRoot()};
+  std::optional<CGraphicsSystem> graphics;  ///< For targets that draw without a game.
 
  private:
   std::optional<Player> player_;
