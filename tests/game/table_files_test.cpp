@@ -2,11 +2,17 @@
 
 #include <sys/stat.h>
 
+#include <random>
+
 #include "authoring/tactics_files.h"
 #include "game/data/campaign_edits.h"
 #include "game/data/carry_over.h"
+#include "game/data/ext_save_block.h"
 #include "game/data/file_names.h"
 #include "game/data/record_checks.h"
+#include "game/rules/army.h"
+#include "game/rules/deployment.h"
+#include "game/rules/reinforcements.h"
 #include "support/platform_test.h"
 
 namespace hextale {
@@ -59,7 +65,11 @@ TEST_F(TableFiles, ARecordWithABadIndexIsEmptiedAndItsNeighboursStay) {
   files->forces[0] = {.active = 1, .name = Field("Kept"), .commander = -1, .skillCount = 9};
   files->forces[1] = {.name = Field("Lost"), .units = {129}};
   files->areas[0] = {.map = 3, .cleared = 1};
+  // Neither is an index.
+  files->charBase[2].type = 999;
+  files->missions[0] = {.deadline = 4, .targetType = 999, .x = 999};
   Load();
+  EXPECT_EQ(tables.missions[0].deadline, 4);
   EXPECT_EQ(tables.charBase[1].name.View(), "");
   EXPECT_EQ(tables.charBase[2].name.View(), "Deuce");
   EXPECT_EQ(tables.weapons[1].maxHp, 0);
@@ -127,6 +137,85 @@ TEST_F(TableFiles, EditsClampLevelsAndIgnoreBadIndexes) {
   for (int i = 0; i < 7; ++i) AddForceUnit(2, 2, 1);
   EXPECT_EQ(tables.forces[2].CountUnits(), 5);
   EXPECT_EQ(FindFreeUnitEntry(tables.playerUnits), 6);
+}
+
+/// Numbers for files and scripts: mostly small ones, and often those at the ends of the tables.
+class AwkwardNumbers {
+ public:
+  int16_t Next() {
+    constexpr int16_t kEdges[] = {INT16_MIN, -3, -2, -1, 5,   6,   7,   8,   31,  32,
+                                  62,        63, 64, 99, 128, 129, 200, 201, 904, INT16_MAX};
+    return random_() % 8 == 0 ? kEdges[random_() % std::size(kEdges)] : random_() % 3;
+  }
+
+  void Fill(auto& records) {
+    const std::span<uint8_t> bytes = WritableBytesOf(records);
+    for (size_t at = 0; at < bytes.size(); at += sizeof(int16_t)) {
+      std::ranges::copy(BytesOf(Next()), &bytes[at]);
+    }
+  }
+
+ private:
+  std::mt19937 random_;
+};
+
+void EditCampaign(AwkwardNumbers& numbers) {
+  for (int call = 0; call < 20; ++call) {
+    std::array<int16_t, 3> arguments;
+    numbers.Fill(arguments);
+    const auto [a, b, c] = arguments;
+    for (const auto edit : {AddPlayerUnit, SetPlayerUnitWeapon, AddPlayerUnitLevel, EnterUnitStock,
+                            SetSkillState, AddStrategyPoints, HideAreaLocation, AddForceSkill}) {
+      edit(a, b);
+    }
+    AddForceUnit(a, b, c);
+    ForceRecord& force = Tables().forces[call % kPlayerForceCount];
+    force.active = a;
+    force.SetSkillCount(b);
+    BuyUnit(Tables().playerUnits[call], Tables().unitStock[call % 3]);
+  }
+}
+
+// A save that the load would refuse is not written, so the player would be left without one.
+TEST_F(TableFiles, WhateverFilesAndScriptsHoldTheGameCanBeSaved) {
+  AwkwardNumbers numbers;
+  int unitsOnMaps = 0;
+  for (int round = 0; round < 20; ++round) {
+    numbers.Fill(files->charBase);
+    numbers.Fill(files->weapons);
+    numbers.Fill(files->mapKinds);
+    numbers.Fill(files->categories);
+    numbers.Fill(files->skills);
+    numbers.Fill(files->areas);
+    numbers.Fill(files->forces);
+    Load();
+    MapBuilder map("", {}, 0);
+    numbers.Fill(map.GetMap());
+    if (round % 4 != 0) map.GetMap().info = {.width = kGridSize, .height = kGridSize};
+    map.Write(folder, 1, 1);
+    std::array<BattleEventRecord, 20> arrivals;
+    numbers.Fill(arrivals);
+    for (BattleEventRecord& arrival : arrivals) {
+      arrival.speaker1 = BattleEventRecord::kCommanderReinforcement;
+    }
+    WriteMapEvents(folder, 1, 1, arrivals);
+
+    EditCampaign(numbers);
+    // Only a save can bring this way of saying "no force" into the roster.
+    tables.playerUnits[0].force = -1;
+    LoadBattleTables(1, 1);
+    BuildForceUnits();
+    PlaceMapAllies();
+    for (int force = 1; force <= kPlayerForceCount; ++force) PlaceForce({force, 9}, force);
+    PlaceMapEnemies();
+    for (const BattleEventRecord& event : tables.events) {
+      if (event.IsReinforcement()) RunReinforcement(event);
+    }
+    unitsOnMaps += std::ranges::count_if(tables.battleUnits, &stUnit::IsAlive);
+    ASSERT_NE(ExtSaveBlock::Parse(BytesOf(*ExtSaveBlock::Capture())), nullptr) << round;
+    ASSERT_TRUE(MergeSysDat() && LoadSysDat()) << round;
+  }
+  EXPECT_GT(unitsOnMaps, 100) << "too little happened";
 }
 
 TEST_F(TableFiles, ProgressAddsUpOverPlayThroughs) {

@@ -63,8 +63,7 @@ bool CTacticsGame::WriteExtSaveData(std::span<uint8_t> body, int chunk) {
   if (chunk != kTablesChunk) return true;
   if (body.size() < sizeof(ExtSaveBlock)) return false;
   std::ranges::copy(BytesOf(*ExtSaveBlock::Capture()), body.begin());
-  // Better no save than one that replaces a good one and then does not load.
-  return CheckExtSaveData(body, chunk);
+  return true;
 }
 
 bool CTacticsGame::CheckExtSaveData(ByteView body, int chunk) const {

@@ -24,25 +24,11 @@ bool IsRequirement(const SkillRequirement& requirement) {
   return requirement.reference <= kSkillCount || requirement.GetTrack();
 }
 
-bool IsRewardSound(const MissionRecord& mission) {
-  switch (mission.rewardKind) {
-    case MissionReward::kUnit:
-    case MissionReward::kStock:
-      return mission.rewardValue < kCharTypeCount;
-    case MissionReward::kSkill:
-      return InRange(mission.rewardValue - 1, kSkillCount);
-    case MissionReward::kSpecialPart:
-      return InRange(mission.rewardValue - 1, kMysteryPartCount + kUnlockCount);
-    default:
-      return true;
-  }
-}
-
 }  // namespace
 
 bool IsSound(const stCharactorBase& pilot) {
   return pilot.weapon < kWeaponTypeCount && IsIndexOrNone(pilot.portrait, kPortraitCount) &&
-         IsIndexOrNone(pilot.type, kCharTypeCount) && IsIndexOrNone(pilot.force, kForceCount + 1);
+         IsIndexOrNone(pilot.force, kForceCount + 1);
 }
 
 bool IsSound(const stWeapon& weapon) {
@@ -112,8 +98,17 @@ bool IsSound(const ForceRecord& force) {
 }
 
 bool IsSound(const MissionRecord& mission) {
-  return IsRewardSound(mission) && IsIndexOrNone(mission.targetType, kCharTypeCount) &&
-         IsCellOrNone(mission.GetCell());
+  switch (mission.rewardKind) {
+    case MissionReward::kUnit:
+    case MissionReward::kStock:
+      return mission.rewardValue < kCharTypeCount;
+    case MissionReward::kSkill:
+      return InRange(mission.rewardValue - 1, kSkillCount);
+    case MissionReward::kSpecialPart:
+      return InRange(mission.rewardValue - 1, kMysteryPartCount + kUnlockCount);
+    default:
+      return true;
+  }
 }
 
 bool IsSound(const AreaBaseRecord& area) {

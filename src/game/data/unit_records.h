@@ -60,7 +60,7 @@ struct stCharactorBase {
   int16_t portrait = 0;
   int16_t type = 0;
   int16_t spare1 = 0;
-  int16_t force = 0;      ///< A force number; 0 for none.
+  int16_t force = 0;      ///< A force number; 0 or -1 for none.
   int16_t stockMark = 0;  ///< Not 0 in a stock entry that is in use.
   int16_t sortie = 0;     ///< 1 for a unit that only lasts for one battle.
   std::array<uint8_t, 6> spare2{};

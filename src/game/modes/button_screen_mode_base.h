@@ -15,7 +15,7 @@ class CButtonScreenModeBase : public CGameModeBase {
 
   void Init() override;
 
-  /// Makes `button` an idle, enabled one without a caption. Both ints are ButtonCellIndexes.
+  /// Makes `button` an idle one without a caption. Both ints are ButtonCellIndexes.
   void SetupButton(CImageButton& button, const CPicture& picture, int cell,
                    int panel = kNoButtonCell) const;
   /// Updates the button with this frame's mouse; gives whether that is on it.

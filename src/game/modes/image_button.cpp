@@ -39,8 +39,7 @@ CImageButton::CImageButton(const CPicture& picture, const ButtonCell& cell, cons
     : picture_(&picture),
       cell_(&cell),
       printer_(&printer),
-      position_(cell.GetPosition() + (panel ? panel->GetPosition() : Point{})),
-      enabled_(true) {}
+      position_(cell.GetPosition() + (panel ? panel->GetPosition() : Point{})) {}
 
 void CImageButton::SetCaption(std::string_view caption, Point offset) {
   caption_ = CutText(caption, kMaxCaptionBytes);
@@ -58,9 +57,7 @@ void CImageButton::Unpress() {
 }
 
 bool CImageButton::HitTest(Point point) const {
-  if (!enabled_ || !cell_ || !Rect::At(position_, cell_->rect.GetSize()).Contains(point)) {
-    return false;
-  }
+  if (!cell_ || !Rect::At(position_, cell_->rect.GetSize()).Contains(point)) return false;
   if (!picture_->IsValid()) return true;
   // Every row of frames has the shape of the top one.
   const Point frame{cell_->rect.w * static_cast<int>(state_), 0};
@@ -68,7 +65,6 @@ bool CImageButton::HitTest(Point point) const {
 }
 
 bool CImageButton::Update(Point mouse, bool moved, bool clicked) {
-  if (!enabled_) return false;
   const bool hit = HitTest(mouse);
   if (moved && hit && state_ == State::kIdle) SetState(State::kHover);
   if (moved && !hit && state_ == State::kHover) SetState(State::kIdle);

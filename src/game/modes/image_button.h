@@ -24,8 +24,6 @@ class CImageButton {
                const CTextPrinter& printer);
 
   void SetCaption(std::string_view caption, Point offset);
-  /// A button that is not enabled ignores the mouse altogether, unlike one in State::kDisabled.
-  void SetEnabled(bool enabled) { enabled_ = enabled; }
 
   State GetState() const { return state_; }
   bool IsPressed() const { return state_ == State::kPressed; }
@@ -34,7 +32,6 @@ class CImageButton {
   void SetUsable(bool usable) { SetState(usable ? State::kIdle : State::kDisabled); }
   /// Lets a pressed button come up again.
   void Unpress();
-  void MarkForRedraw() { needsRedraw_ = true; }
 
   Point GetPosition() const { return position_; }
 
@@ -56,7 +53,6 @@ class CImageButton {
   const CTextPrinter* printer_ = nullptr;
   Point position_;
   State state_ = State::kIdle;
-  bool enabled_ = false;
   bool needsRedraw_ = true;
   std::string caption_;
   Point captionOffset_;

@@ -30,7 +30,6 @@ class CHexGrid {
   void SetValueAt(Cell cell, uint32_t value) {
     if (IsInsideGrid(cell)) values_[CellIndex(cell)] = value;
   }
-  void AddValueAt(Cell cell, int amount) { SetValueAt(cell, GetValueAt(cell) + amount); }
 
  protected:
   using Values = std::array<uint32_t, kGridCells>;

@@ -56,8 +56,9 @@ void CInfluenceMap::CountUnit(const stUnit& unit, Layers& layers) {
   for (const int entry : {kGroundClass, kAirClass}) {
     if (!reach_.MarkAttackRangeFor(unit, entry)) continue;
     Layer& layer = layers[unit.GetWeapon().unitClass][entry];
-    for (int node = 0; node < kGridCells; ++node)
+    for (int node = 0; node < kGridCells; ++node) {
       layer[node] += reach_.GetValue(node) != kUnreached;
+    }
   }
 }
 

@@ -44,7 +44,6 @@ class CMoveMap : public CHexGrid {
   void SearchFrom(Cell start) { SearchFromNearest({&start, 1}); }
   void SearchFromNearest(std::span<const Cell> starts);
 
-  uint32_t GetCellFlags(int node) const { return flags_[node]; }
   uint32_t GetCellFlagsAt(Cell cell) const;
   void SetCellFlagsAt(Cell cell, uint32_t flags);
   /// Flags the cell and its neighbours.
@@ -72,7 +71,6 @@ class CMoveMap : public CHexGrid {
   int TracePath(Cell destination, std::span<int> path) const;
 
   void SaveValues() { savedValues_ = GetValues(); }
-  uint32_t GetSavedValue(int node) const { return savedValues_[node]; }
   /// The node of the free cell with a value that has the lowest saved value, then the lowest value,
   /// then the highest node; -1 when there is none.
   int FindBestCell(bool avoidZones) const;
