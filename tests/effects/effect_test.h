@@ -69,6 +69,13 @@ class EffectTest : public GraphicsTest {
   CEffectLayers layers{CreateEffect};
 };
 
+/// For tests that run once for each effect.
+inline std::vector<int> GetShowcaseNumbers() {
+  std::vector<int> numbers;
+  for (const Showcase& showcase : GetShowcases()) numbers.push_back(showcase.number);
+  return numbers;
+}
+
 /// The pixel whose channels are `formula(channel of a, channel of b)`, clamped to 0..255.
 template <class Formula>
 Pixel PerChannel(Pixel a, Pixel b, Formula formula) {

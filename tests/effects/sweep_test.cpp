@@ -4,9 +4,7 @@
 #include <random>
 #include <set>
 
-#include "effect_sheet/showcase_stage.h"
-#include "effects/common/effect_factory.h"
-#include "support/graphics_test.h"
+#include "effects/effect_test.h"
 
 namespace hextale {
 namespace {
@@ -184,12 +182,6 @@ TEST_P(EffectSweep, AnswersAsListedAndSurvivesAnything) {
   TryArguments();
   TryGarbageRecords();
   TryPictures();
-}
-
-std::vector<int> GetShowcaseNumbers() {
-  std::vector<int> numbers;
-  for (const Showcase& showcase : GetShowcases()) numbers.push_back(showcase.number);
-  return numbers;
 }
 
 INSTANTIATE_TEST_SUITE_P(All, EffectSweep, testing::ValuesIn(GetShowcaseNumbers()),

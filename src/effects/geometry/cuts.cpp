@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "base/arithmetic.h"
+#include "effects/common/direction.h"
 #include "effects/common/effect.h"
 #include "effects/common/picture_rows.h"
 
@@ -76,13 +77,12 @@ class Cut {
  public:
   explicit Cut(const SliceSlideParams& p)
       : through_{p.cutX, p.cutY}, degrees_(std::clamp(p.degrees, -kLevel, kLevel)) {
-    const double angle = degrees_ / 360.0 * kShortTurn;
-    alongX_ = -std::sin(angle);
-    alongY_ = std::cos(angle);
+    const Vector across = GetDirection(degrees_);
+    along_ = {-across.y, across.x};
   }
 
   Point Along(double distance) const {
-    return {RoundToInt(distance * alongX_), RoundToInt(distance * alongY_)};
+    return {RoundToInt(distance * along_.x), RoundToInt(distance * along_.y)};
   }
 
   /// The column at which it crosses each row of `source`.
@@ -96,16 +96,16 @@ class Cut {
   static constexpr int kLevel = 90;
 
   int GetEdge(int row) const {
-    if (std::abs(degrees_) == kLevel)
+    if (std::abs(degrees_) == kLevel) {
       return (row < through_.y) == (degrees_ > 0) ? kScreenWidth : 0;
-    const int column = RoundToInt(alongX_ / alongY_ * (row - through_.y)) + through_.x;
+    }
+    const int column = RoundToInt(along_.x / along_.y * (row - through_.y)) + through_.x;
     return std::clamp(column, 0, kScreenWidth);
   }
 
   Point through_;
   int degrees_;
-  double alongX_;
-  double alongY_;
+  Vector along_;
 };
 
 class CEffectSliceSlide : public CEffect<SliceSlideParams> {

@@ -4,6 +4,7 @@
 #include "base/arithmetic.h"
 #include "effects/common/effect.h"
 #include "effects/common/picture_rows.h"
+#include "effects/common/tiling.h"
 
 namespace hextale {
 namespace {
@@ -30,12 +31,8 @@ class CEffectMelt : public CEffect<MeltParams> {
 
 /// Puts a screen's worth of the picture, moved; what leaves on one side comes in on the other.
 void PutWrapped(const CPicture& picture, Point offset) {
-  const Point seam{Wrap(offset.x, kScreenWidth), Wrap(offset.y, kScreenHeight)};
-  for (const int y : {seam.y - kScreenHeight, seam.y}) {
-    for (const int x : {seam.x - kScreenWidth, seam.x}) {
-      picture.Put({x, y}, kScreenRect, /*transparent=*/false);
-    }
-  }
+  TileScreen(Rect::At(offset, kScreenSize),
+             [&](Rect area) { picture.Put(area.Origin(), kScreenRect, /*transparent=*/false); });
 }
 
 struct TileScrollParams {

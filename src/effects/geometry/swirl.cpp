@@ -6,13 +6,12 @@
 #include <cmath>
 #include <vector>
 
+#include "effects/common/direction.h"
 #include "effects/common/effect.h"
 #include "effects/geometry/picked_rows.h"
 
 namespace hextale {
 namespace {
-
-constexpr int kDegreesPerTurn = 360;
 
 struct SwirlParams {
   int32_t frames = 20;
@@ -29,18 +28,12 @@ struct SwirlParams {
   Easing zoomEasing;
 };
 
-struct Offset {
-  double x;
-  double y;
-};
-
 /// The unit vector at that angle, which is less than a turn in either direction.
-Offset LookUpDirection(int degrees) {
+Vector LookUpDirection(int degrees) {
   static const auto kDirections = [] {
-    std::array<Offset, 2 * kDegreesPerTurn> directions;
+    std::array<Vector, 2 * kDegreesPerTurn> directions;
     for (int i = 0; i < std::ssize(directions); ++i) {
-      const double angle = (i - kDegreesPerTurn) * (1.0 / kDegreesPerTurn) * kShortTurn;
-      directions[i] = {std::cos(angle), std::sin(angle)};
+      directions[i] = GetDirection(i - kDegreesPerTurn);
     }
     return directions;
   }();
@@ -60,9 +53,9 @@ class Twist {
 
   /// What a screen pixel's offset from the centre is multiplied by, as a complex number, to give
   /// its offset in the picture.
-  Offset GetFactor(double distance) const {
+  Vector GetFactor(double distance) const {
     const int ring = ToInt(distance / zoom_ * kRingsPerPixel);
-    const Offset start = ring < kTabulatedRings ? innerRings_[ring] : CalcRing(ring);
+    const Vector start = ring < kTabulatedRings ? innerRings_[ring] : CalcRing(ring);
     const double toUnit = 1 / std::max(distance, 1.0);
     return {start.x * toUnit, start.y * toUnit};
   }
@@ -73,8 +66,8 @@ class Twist {
   static constexpr int kTabulatedRings = 1000 * kRingsPerPixel;
 
   /// Where the ring is read for the screen pixel straight to the right of the centre.
-  Offset CalcRing(int ring) const {
-    const Offset direction =
+  Vector CalcRing(int ring) const {
+    const Vector direction =
         LookUpDirection(MulDiv(ring, degrees_, referenceRing_) % kDegreesPerTurn);
     const int radius = std::max(ring / kRingsPerPixel, 1);
     return {radius * direction.x, radius * direction.y};
@@ -83,10 +76,10 @@ class Twist {
   int32_t degrees_;  ///< At the reference ring.
   int referenceRing_;
   double zoom_;
-  std::vector<Offset> innerRings_;
+  std::vector<Vector> innerRings_;
 };
 
-using RowFactors = std::array<Offset, kScreenWidth>;
+using RowFactors = std::array<Vector, kScreenWidth>;
 
 RowFactors GetRowFactors(const Twist& twist, Point center, int y) {
   const double dy = y - center.y;
@@ -102,7 +95,7 @@ RowFactors GetRowFactors(const Twist& twist, Point center, int y) {
 
 RowPicks PickRow(const RowFactors& factors, Point center, int y, Point centerInPicture, Size size) {
   // No radius comes near the limits of an int, so this can do without RoundToInt's checks.
-  const auto pick = [=](double dx, double dy, Offset factor) {
+  const auto pick = [=](double dx, double dy, Vector factor) {
     const Point offset{static_cast<int>(dx * factor.x - dy * factor.y + 0.5),
                        static_cast<int>(dx * factor.y + dy * factor.x + 0.5)};
     return PickAt(centerInPicture + offset, size);
@@ -110,8 +103,9 @@ RowPicks PickRow(const RowFactors& factors, Point center, int y, Point centerInP
   RowPicks picks;
   for (int x = 0; x < kScreenWidth; ++x) picks[x] = pick(x - center.x, y - center.y, factors[x]);
   // The centre has no direction of its own, and takes that of its right neighbour.
-  if (y == center.y && InRange(center.x, kScreenWidth))
+  if (y == center.y && InRange(center.x, kScreenWidth)) {
     picks[center.x] = pick(1, 0, factors[center.x]);
+  }
   return picks;
 }
 

@@ -5,6 +5,7 @@
 
 #include "base/arithmetic.h"
 #include "effects/common/effect.h"
+#include "effects/common/tiling.h"
 
 namespace hextale {
 namespace {
@@ -50,14 +51,10 @@ int GetOpacity(const TileZoomParams& p, int32_t depth) {
 void PutPlane(const CPicture& picture, const TileZoomParams& p, int32_t depth) {
   if (depth < 1) return;
   const Size tile{MulDiv(picture.GetWidth(), 100, depth), MulDiv(picture.GetHeight(), 100, depth)};
-  if (tile.w == 0 || tile.h == 0) return;
   const int opacity = GetOpacity(p, depth);
-  const Point first{-Wrap(tile.w / 2 - p.centerX, tile.w), -Wrap(tile.h / 2 - p.centerY, tile.h)};
-  for (int y = first.y; y < kScreenHeight; y = Saturate(int64_t{y} + tile.h)) {
-    for (int x = first.x; x < kScreenWidth; x = Saturate(int64_t{x} + tile.w)) {
-      picture.PutStretch(Rect::At({x, y}, tile), picture.GetRect(), opacity, /*transparent=*/true);
-    }
-  }
+  TileScreen(Rect::At({p.centerX - tile.w / 2, p.centerY - tile.h / 2}, tile), [&](Rect area) {
+    picture.PutStretch(area, picture.GetRect(), opacity, /*transparent=*/true);
+  });
 }
 
 class CEffectTileZoom : public CEffect<TileZoomParams> {

@@ -4,6 +4,7 @@
 
 #include "effects/common/chance.h"
 #include "effects/common/effect.h"
+#include "effects/common/tiling.h"
 
 namespace hextale {
 namespace {
@@ -51,9 +52,6 @@ struct Motion {
     if (position <= lowest) position += 10 * span * kSubpixels;
     if (position >= span * kSubpixels) position %= span * kSubpixels;
   }
-
-  /// Where the first tile that reaches the screen begins.
-  int GetFirstTile(int tileSize) const { return -Wrap(-(position / kSubpixels), tileSize); }
 };
 
 struct Copy {
@@ -87,12 +85,9 @@ void Step(std::span<Copy> copies, const DriftParams& p, Size tile) {
 }
 
 void DrawCopy(const Copy& copy, const CPicture& tile) {
-  const auto [width, height] = tile.GetSize();
-  for (int y = copy.y.GetFirstTile(height); y < kScreenHeight; y += height) {
-    for (int x = copy.x.GetFirstTile(width); x < kScreenWidth; x += width) {
-      tile.PutWhole({x, y}, true);
-    }
-  }
+  const Point corner{copy.x.position / kSubpixels, copy.y.position / kSubpixels};
+  TileScreen(Rect::At(corner, tile.GetSize()),
+             [&](Rect area) { tile.PutWhole(area.Origin(), /*transparent=*/true); });
 }
 
 class CEffectDriftingTiles : public CEffect<DriftParams> {

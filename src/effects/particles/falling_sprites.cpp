@@ -32,9 +32,9 @@ using SwayCycle = std::vector<Point>;
 class SwayTable {
  public:
   SwayTable(int shortestPeriod, Point (*stray)(int phase, int period)) {
-    for (int period = shortestPeriod; SwayCycle & cycle : cycles_) {
-      for (int phase = 0; phase < period; ++phase) cycle.push_back(stray(phase, period));
-      ++period;
+    for (int i = 0; i < std::ssize(cycles_); ++i) {
+      const int period = shortestPeriod + i;
+      for (int phase = 0; phase < period; ++phase) cycles_[i].push_back(stray(phase, period));
     }
   }
 

@@ -1,18 +1,15 @@
 // Sprites that drift to and fro within an area, like fish in a tank. The sheet has two columns for
 // each kind, facing left and right, and a row for each step of the animation.
-#include <array>
-
 #include "effects/common/chance.h"
-#include "effects/common/effect.h"
-#include "effects/common/endless.h"
 #include "effects/particles/sprite_sheet.h"
+#include "effects/particles/sprite_swarm.h"
 
 namespace hextale {
 namespace {
 
-constexpr int kMaxSprites = 40;
-
 struct FloatParams {
+  static constexpr int kMaxSprites = 40;
+
   int32_t frames = kEndlessFrames;
   int32_t count = 1;
   CellParam<32> cell;
@@ -43,18 +40,12 @@ struct Floater {
   int32_t animationFrame;
 };
 
-struct FloatWork {
-  static constexpr int kFirstInt = 45;
-
-  std::array<Floater, kMaxSprites> sprites;
-};
-
 void PickCourse(Floater& sprite, const FloatParams& p) {
   sprite.speed = RandomSign(p.slowest + RandomWithin(p.fastest - p.slowest + 1));
   sprite.animationFrame = 0;
 }
 
-void Step(Floater& sprite, const FloatParams& p) {
+void Drift(Floater& sprite, const FloatParams& p) {
   auto& [x, y] = sprite.corner;
   const Size play = p.GetPlay();
   if (RandomRarely(p.turnChance)) {
@@ -70,6 +61,9 @@ void Step(Floater& sprite, const FloatParams& p) {
     x = p.left + play.w;
     sprite.speed = -Magnitude(sprite.speed);
   }
+}
+
+void Animate(Floater& sprite, const FloatParams& p) {
   const int32_t cycle = std::max(p.framesPerStep * p.animationSteps, 1);
   sprite.animationFrame = (sprite.animationFrame + 1) % cycle;
 }
@@ -79,41 +73,27 @@ int32_t GetAnimationStep(const Floater& sprite, const FloatParams& p) {
   return sprite.animationFrame / std::max(p.framesPerStep, 1) % p.animationSteps;
 }
 
-class CEffectFloatingSprites : public CEffect<FloatParams> {
+class CEffectFloatingSprites : public CEffectSpriteSwarm<FloatParams, Floater> {
  public:
   static constexpr EffectTraits kTraits{.drawsLayerPicture = false};
-  using CEffect::CEffect;
+  using CEffectSpriteSwarm::CEffectSpriteSwarm;
 
-  void OnStart(EffectLayerRecord& record, int) override {
-    const auto p = record.Read<Params>();
-    auto work = record.Read<FloatWork>();
-    for (int i = 0; i < p.count; ++i) {
-      Floater& sprite = work.sprites[i];
-      sprite.corner.x = p.left + RandomWithin(p.GetPlay().w);
-      sprite.corner.y = p.top + RandomWithin(p.GetPlay().h);
-      PickCourse(sprite, p);
-    }
-    record.Write(work);
+ private:
+  void Launch(Floater& sprite, const Params& p) const override {
+    sprite.corner.x = p.left + RandomWithin(p.GetPlay().w);
+    sprite.corner.y = p.top + RandomWithin(p.GetPlay().h);
+    PickCourse(sprite, p);
   }
 
-  void Calc(EffectLayerRecord& record, int) override {
-    KeepEndless(record);
-    const auto p = record.Read<Params>();
-    auto work = record.Read<FloatWork>();
-    for (int i = 0; i < p.count; ++i) Step(work.sprites[i], p);
-    record.Write(work);
+  void Step(Floater& sprite, const Params& p) const override {
+    Drift(sprite, p);
+    Animate(sprite, p);
   }
 
-  void Draw(EffectLayerRecord& record, int layer) override {
-    const CPicture* sheet = FindOwnPicture(layer);
-    if (!sheet) return;
-    const auto p = record.Read<Params>();
-    const auto work = record.Read<FloatWork>();
-    for (int i = 0; i < p.count; ++i) {
-      const Floater& sprite = work.sprites[i];
-      const int column = 2 * Wrap(i, p.kinds) + (sprite.speed > 0 ? 1 : 0);
-      sheet->Put(sprite.corner, p.cell.GetRect(column, GetAnimationStep(sprite, p)), true);
-    }
+  void PutSprite(const CPicture& sheet, const Floater& sprite, int index,
+                 const Params& p) const override {
+    const int column = 2 * Wrap(index, p.kinds) + (sprite.speed > 0 ? 1 : 0);
+    sheet.Put(sprite.corner, p.cell.GetRect(column, GetAnimationStep(sprite, p)), true);
   }
 };
 

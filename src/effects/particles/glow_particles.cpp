@@ -2,6 +2,7 @@
 // them, of which each takes the range that its parameters name.
 #include <array>
 
+#include "effects/common/direction.h"
 #include "effects/common/effect.h"
 #include "effects/common/lighting.h"
 #include "effects/particles/particle.h"
@@ -56,22 +57,11 @@ void Spawn(Particle& particle, const GlowParams& p) {
   particle.BeginSway(p.swayPeriod + RandomWithin(4 * p.swayPeriod));
 }
 
-/// Of length 1.
-struct Direction {
-  double x;
-  double y;
-};
-
-Direction GetWind(const GlowParams& p) {
-  const double angle = p.windDegrees / 360.0 * kShortTurn;
-  return {std::cos(angle), std::sin(angle)};
+Vector GetAxisAcross(Point velocity) {
+  return Magnitude(velocity.y) < Magnitude(velocity.x) ? Vector{0, 1} : Vector{1, 0};
 }
 
-Direction GetAxisAcross(Point velocity) {
-  return Magnitude(velocity.y) < Magnitude(velocity.x) ? Direction{0, 1} : Direction{1, 0};
-}
-
-void Step(Particle& particle, const GlowParams& p, Direction wind) {
+void Step(Particle& particle, const GlowParams& p, Vector wind) {
   if (!particle.alive && p.respawns) Spawn(particle, p);
   if (!particle.alive) return;
   const double sway = particle.AdvanceSway() * p.swayAmplitude * kSubpixels;
@@ -131,7 +121,7 @@ class CEffectGlowParticles : public CEffect<GlowParams> {
 
   void Draw(EffectLayerRecord& record, int) override {
     const auto p = record.Read<Params>();
-    const Direction wind = GetWind(p);
+    const Vector wind = GetDirection(p.windDegrees);
     const Blob blob = MakeBlob(p.color, std::clamp(Interpolate(record, 100, p.toPercent), 0, 100));
     for (Particle& particle : GetShare(p)) {
       Step(particle, p, wind);

@@ -1,9 +1,9 @@
 // Sprites that spiral about a point. The sheet has a column for each direction that a sprite can
 // face and a row for each variant.
 #include <array>
-#include <cmath>
 
 #include "base/arithmetic.h"
+#include "effects/common/direction.h"
 #include "effects/common/effect.h"
 #include "effects/common/endless.h"
 #include "effects/particles/sprite_sheet.h"
@@ -11,7 +11,6 @@
 namespace hextale {
 namespace {
 
-constexpr int kDegrees = 360;
 constexpr int kUnitLength = 256;
 /// Far more than can be told apart; it only keeps a bad count from stalling the game.
 constexpr int kMaxSprites = 3600;
@@ -44,22 +43,22 @@ int32_t GetRadius(const OrbitParams& p, int32_t age) {
 }
 
 int GetAngle(const OrbitParams& p, int sprite, int32_t age) {
-  const int arm = Divide(kDegrees, p.arms) * (sprite + 1);
-  return Wrap(arm + kDegrees * sprite / p.count + int64_t{p.angleSpeed} * age, kDegrees);
+  const int arm = Divide(kDegreesPerTurn, p.arms) * (sprite + 1);
+  return Wrap(arm + kDegreesPerTurn * sprite / p.count + int64_t{p.angleSpeed} * age,
+              kDegreesPerTurn);
 }
 
 int GetFacing(const OrbitParams& p, int angle) {
   if (p.facings < 2) return 0;
-  const int sector = kDegrees / p.facings;
-  return Divide((sector / 2 + angle) % kDegrees, sector) % p.facings;
+  const int sector = kDegreesPerTurn / p.facings;
+  return Divide((sector / 2 + angle) % kDegreesPerTurn, sector) % p.facings;
 }
 
-std::array<Point, kDegrees> MakeDirections() {
-  std::array<Point, kDegrees> directions;
-  for (int degree = 0; degree < kDegrees; ++degree) {
-    const double angle = degree / double{kDegrees} * kShortTurn;
-    directions[degree] = {RoundToInt(kUnitLength * std::cos(angle)),
-                          RoundToInt(kUnitLength * std::sin(angle))};
+std::array<Point, kDegreesPerTurn> MakeDirections() {
+  std::array<Point, kDegreesPerTurn> directions;
+  for (int degree = 0; degree < kDegreesPerTurn; ++degree) {
+    const auto [x, y] = GetDirection(degree);
+    directions[degree] = {RoundToInt(kUnitLength * x), RoundToInt(kUnitLength * y)};
   }
   return directions;
 }
@@ -90,7 +89,7 @@ class CEffectOrbit : public CEffect<OrbitParams> {
   }
 
  private:
-  const std::array<Point, kDegrees> directions_ = MakeDirections();
+  const std::array<Point, kDegreesPerTurn> directions_ = MakeDirections();
 };
 
 }  // namespace

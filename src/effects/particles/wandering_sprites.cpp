@@ -3,18 +3,17 @@
 #include <array>
 
 #include "effects/common/chance.h"
-#include "effects/common/effect.h"
-#include "effects/common/endless.h"
 #include "effects/particles/sprite_sheet.h"
+#include "effects/particles/sprite_swarm.h"
 
 namespace hextale {
 namespace {
 
-constexpr int kMaxSprites = 16;
-
 enum class Edge : int32_t { kNone, kTop, kRight, kBottom, kLeft };
 
 struct WanderParams {
+  static constexpr int kMaxSprites = 16;
+
   int32_t frames = kEndlessFrames;
   CellParam<32> cell;
   int32_t count = 1;
@@ -41,12 +40,6 @@ struct Wanderer {
   int32_t framesInStep;
   Edge edge;
   int32_t unused;
-};
-
-struct WanderWork {
-  static constexpr int kFirstInt = 45;
-
-  std::array<Wanderer, kMaxSprites> sprites;
 };
 
 void Place(Wanderer& sprite, const WanderParams& p, bool mayStartHidden) {
@@ -85,46 +78,20 @@ int32_t Stray(int32_t position, int32_t stride, int32_t limit) {
 }
 
 /// All but how the sprites keep to the edges of the screen.
-class CEffectWanderers : public CEffect<WanderParams> {
+class CEffectWanderers : public CEffectSpriteSwarm<WanderParams, Wanderer> {
  public:
-  using CEffect::CEffect;
-
-  void OnStart(EffectLayerRecord& record, int) override {
-    const auto p = record.Read<Params>();
-    auto work = record.Read<WanderWork>();
-    for (int i = 0; i < p.count; ++i) {
-      Place(work.sprites[i], p, true);
-      OnPlaced(work.sprites[i], p, true);
-    }
-    record.Write(work);
-  }
-
-  void Calc(EffectLayerRecord& record, int) override {
-    KeepEndless(record);
-    const auto p = record.Read<Params>();
-    auto work = record.Read<WanderWork>();
-    for (int i = 0; i < p.count; ++i) Step(work.sprites[i], p);
-    record.Write(work);
-  }
-
-  void Draw(EffectLayerRecord& record, int layer) override {
-    const CPicture* sheet = FindOwnPicture(layer);
-    if (!sheet) return;
-    const auto p = record.Read<Params>();
-    const auto work = record.Read<WanderWork>();
-    for (int i = 0; i < p.count; ++i) {
-      const Wanderer& sprite = work.sprites[i];
-      if (sprite.shownLeft <= 0) continue;
-      sheet->Put(sprite.center - p.cell.GetHalf(),
-                 p.cell.GetRect(Remainder(i, p.kinds), sprite.animationStep), true);
-    }
-  }
+  using CEffectSpriteSwarm::CEffectSpriteSwarm;
 
  private:
   virtual void OnPlaced(Wanderer& sprite, const Params& p, bool atStart) const = 0;
   virtual void OnMoved(Wanderer& sprite, const Params& p) const = 0;
 
-  void Step(Wanderer& sprite, const Params& p) const {
+  void Launch(Wanderer& sprite, const Params& p) const override {
+    Place(sprite, p, true);
+    OnPlaced(sprite, p, true);
+  }
+
+  void Step(Wanderer& sprite, const Params& p) const override {
     if (CountDown(sprite)) {
       Place(sprite, p, false);
       OnPlaced(sprite, p, false);
@@ -133,6 +100,13 @@ class CEffectWanderers : public CEffect<WanderParams> {
     sprite.center.x = Stray(sprite.center.x, p.stride, kScreenWidth);
     sprite.center.y = Stray(sprite.center.y, p.stride, kScreenHeight);
     OnMoved(sprite, p);
+  }
+
+  void PutSprite(const CPicture& sheet, const Wanderer& sprite, int index,
+                 const Params& p) const override {
+    if (sprite.shownLeft <= 0) return;
+    sheet.Put(sprite.center - p.cell.GetHalf(),
+              p.cell.GetRect(Remainder(index, p.kinds), sprite.animationStep), true);
   }
 };
 

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+
+#include "effects/common/effect.h"
+#include "effects/common/endless.h"
+
+namespace hextale {
+
+/// An endless effect whose sprites, cut from the layer's picture, live in the record and so are
+/// saved with it. The `Correct` of `P` keeps its `count` within its `kMaxSprites`.
+template <class P, class Sprite>
+class CEffectSpriteSwarm : public CEffect<P> {
+ public:
+  using CEffect<P>::CEffect;
+
+  void OnStart(EffectLayerRecord& record, int) override {
+    ChangeEach(record, &CEffectSpriteSwarm::Launch);
+  }
+
+  void Calc(EffectLayerRecord& record, int) override {
+    KeepEndless(record);
+    ChangeEach(record, &CEffectSpriteSwarm::Step);
+  }
+
+  void Draw(EffectLayerRecord& record, int layer) override {
+    const CPicture* sheet = this->FindOwnPicture(layer);
+    if (!sheet) return;
+    const auto p = record.Read<P>();
+    const auto work = record.Read<Work>();
+    for (int i = 0; i < p.count; ++i) PutSprite(*sheet, work.sprites[i], i, p);
+  }
+
+ private:
+  struct Work {
+    static constexpr int kFirstInt = 45;
+
+    std::array<Sprite, P::kMaxSprites> sprites;
+  };
+
+  virtual void Launch(Sprite& sprite, const P& p) const = 0;
+  virtual void Step(Sprite& sprite, const P& p) const = 0;
+  virtual void PutSprite(const CPicture& sheet, const Sprite& sprite, int index,
+                         const P& p) const = 0;
+
+  template <class Operation>
+  void ChangeEach(EffectLayerRecord& record, Operation change) const {
+    const auto p = record.Read<P>();
+    auto work = record.Read<Work>();
+    for (int i = 0; i < p.count; ++i) (this->*change)(work.sprites[i], p);
+    record.Write(work);
+  }
+};
+
+}  // namespace hextale
