@@ -27,10 +27,10 @@
 #include "screens/system/title_mode.h"
 
 namespace hextale {
+namespace {
 
-std::unique_ptr<CModeBase> CreateEngineMode(int mode, CCommonGame& game) {
+std::unique_ptr<CModeBase> CreateStoryMode(int mode, CCommonGame& game) {
   switch (mode) {
-      // Start-up and story
     case kModeNothing:
       return std::make_unique<CNothingMode>(game);
     case kModeLogo:
@@ -45,8 +45,13 @@ std::unique_ptr<CModeBase> CreateEngineMode(int mode, CCommonGame& game) {
       return std::make_unique<SelectMessage>(game);
     case kModePrintMessage:
       return std::make_unique<PrintMessage>(game);
+    default:
+      return nullptr;
+  }
+}
 
-      // System screens
+std::unique_ptr<CModeBase> CreateSystemMode(int mode, CCommonGame& game) {
+  switch (mode) {
     case kModeLoad:
       return std::make_unique<CLoadMode>(game);
     case kModeSave:
@@ -55,8 +60,13 @@ std::unique_ptr<CModeBase> CreateEngineMode(int mode, CCommonGame& game) {
       return std::make_unique<Config>(game);
     case kModeSystemMenu:
       return std::make_unique<SystemMenu>(game);
+    default:
+      return nullptr;
+  }
+}
 
-      // Movies
+std::unique_ptr<CModeBase> CreateMovieMode(int mode, CCommonGame& game) {
+  switch (mode) {
     case kModeSelectMovieChara:
     case kModeSelectMovie:
       return std::make_unique<SelectMovie>(game, mode);
@@ -64,8 +74,13 @@ std::unique_ptr<CModeBase> CreateEngineMode(int mode, CCommonGame& game) {
       return std::make_unique<PrintMovie>(game);
     case kModeCodecError:
       return std::make_unique<CodecError>(game);
+    default:
+      return nullptr;
+  }
+}
 
-      // Extras
+std::unique_ptr<CModeBase> CreateExtrasMode(int mode, CCommonGame& game) {
+  switch (mode) {
     case kModeOmake:
       return std::make_unique<COmakeMode>(game);
     case kModeSelectCgChara:
@@ -86,10 +101,18 @@ std::unique_ptr<CModeBase> CreateEngineMode(int mode, CCommonGame& game) {
       return std::make_unique<SelectPlace>(game);
     case kModeMiniGame:
       return std::make_unique<CMiniGameMode>(game);
-
     default:
       return nullptr;
   }
+}
+
+}  // namespace
+
+std::unique_ptr<CModeBase> CreateEngineMode(int mode, CCommonGame& game) {
+  for (const auto create : {CreateStoryMode, CreateSystemMode, CreateMovieMode, CreateExtrasMode}) {
+    if (auto screen = create(mode, game)) return screen;
+  }
+  return nullptr;
 }
 
 }  // namespace hextale

@@ -42,6 +42,15 @@ int CModeBase::FindVariable(std::string_view name) const {
   return name.empty() ? -1 : game_.GetVariableIndex(name);
 }
 
+void CModeBase::LoadUsualSettings(std::string_view name, int defaultBgm, bool restartsBgm) {
+  LoadSettings(name);
+  ReadBackScriptSettings();
+  ReadMustAllPrintFlag();
+  ReadBgmSettings(defaultBgm, restartsBgm);
+  ReadFadeSettings();
+  ReadVoiceSettings();
+}
+
 void CModeBase::ReadVoiceSettings() {
   if (!settings_.GetFlag("enterExitVoiceFlag")) return;
   enterVoice_ = {settings_.GetString("enterVoiceFileName"),
@@ -142,6 +151,11 @@ int CModeBase::ExitMode(int mode) {
   SetFinished();
   game_.SetBackScriptActive(false);
   return mode;
+}
+
+int CModeBase::Visit(int mode) {
+  game_.SetReturnModeOf(mode, modeNumber_);
+  return ExitMode(mode);
 }
 
 void CModeBase::FillExitScreen() {

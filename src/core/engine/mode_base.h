@@ -54,6 +54,8 @@ class CModeBase {
  protected:
   /// Reads `init\NAME.xtx`.
   void LoadSettings(std::string_view name) { settings_ = CSettingsView::Load(name); }
+  /// Loads the settings and opts into a back script, full redraws, music, fades and voices.
+  void LoadUsualSettings(std::string_view name, int defaultBgm = -1, bool restartsBgm = false);
   /// The mode that a setting names.
   int GetSettingMode(std::string_view key, int fallback) const;
   /// The script variable that a setting names; -1 for an empty name.
@@ -67,6 +69,8 @@ class CModeBase {
 
   /// Leaves for `mode`: Calc returns what this gives, which is kNoMode while an exit fade runs.
   virtual int ExitMode(int mode);
+  /// The same, for a screen that is to come back to this one.
+  int Visit(int mode);
   /// Leaves the exit colour as the picture from which the next screen fades in.
   void FillExitScreen();
   void SetFinished() { finished_ = true; }
@@ -99,6 +103,8 @@ class CModeBase {
   void CreateUpDownButtons();
   /// For Init: reloads the group's pictures, which screens share, and places and resets it.
   void PrepareButtonGroup();
+  /// Serves the button that opens the system menu. When it takes this step, gives Calc's result.
+  std::optional<int> CalcOptionButton();
   /// Plays the code's sound. Gives the value of a decision, and -1 for any other code.
   int HandleButtonCode(ButtonCode code);
   /// Plays the sound that this button has for that kind of code.

@@ -66,6 +66,13 @@ void CModeBase::PrepareButtonGroup() {
   buttonGroup_.Reset();
 }
 
+std::optional<int> CModeBase::CalcOptionButton() {
+  const ButtonCode code = game_.CheckOptionButton();
+  if (HandleButtonCode(code) == 0) return game_.EnterSystemScreen(kModeSystemMenu, GetModeNumber());
+  if (IsBeingPushed(code)) return kNoMode;
+  return std::nullopt;
+}
+
 int CModeBase::HandleButtonCode(ButtonCode code) {
   PlayWidgetSound(GetButtonCodeSound(code), GetButtonCodeVolumeType(code));
   return IsDecided(code) ? GetButtonCodeValue(code) : -1;

@@ -26,7 +26,7 @@ struct SavedGame {
   static constexpr int kMaxTexts = 64;
 
   /// Nothing unless the file is complete and its sizes add up. The values are not judged here.
-  static std::optional<SavedGame> Parse(ByteView file);
+  static std::optional<SavedGame> Parse(ByteView bytes);
   Bytes Serialize() const;
 
   std::string headerName;

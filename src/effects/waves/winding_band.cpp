@@ -107,7 +107,7 @@ class CEffectWindingBand : public CEffect<WindingBandParams> {
 
  private:
   void TintBandRow(const Params& p, int row, int y) const {
-    constexpr double kMiddle = kScreenWidth / 2;
+    constexpr double kMiddle = kScreenWidth / 2.0;
     const double topScale = p.topScale * 0.01;
     const double scale = topScale + (1 - topScale) * y / kScreenHeight;
     const double border = kMiddle + scale * (p.borderX - kMiddle);

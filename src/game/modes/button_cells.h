@@ -81,76 +81,102 @@ enum ButtonCellIndex : int {
 
 using ButtonCellTable = std::array<ButtonCell, kButtonCellCount>;
 
-/// The cells as the program starts with them.
-constexpr ButtonCellTable MakeButtonCellTable() {
-  ButtonCellTable cells{};
-  const auto set = [&](int first, std::initializer_list<Rect> rects) {
-    for (const Rect& rect : rects) cells[first++].rect = rect;
-  };
-  const auto setGrid = [&](int first, Rect cell, int columns, int count) {
-    for (int i = 0; i < count; ++i) {
-      cells[first + i].rect = cell.Moved({i % columns * cell.w, i / columns * cell.h});
-    }
-  };
+namespace button_cells {
 
-  set(kCellPage, {{0, 44, 800, 556}});
-  set(kCellTab, {{0, 0, 133, 44},
-                 {135, 0, 133, 44},
-                 {271, 0, 133, 44},
-                 {406, 0, 133, 44},
-                 {541, 0, 133, 44}});
+constexpr void Set(ButtonCellTable& cells, int first, std::initializer_list<Rect> rects) {
+  for (const Rect& rect : rects) cells[first++].rect = rect;
+}
+
+constexpr void SetGrid(ButtonCellTable& cells, int first, Rect cell, int columns, int count) {
+  for (int i = 0; i < count; ++i) {
+    cells[first + i].rect = cell.Moved({i % columns * cell.w, i / columns * cell.h});
+  }
+}
+
+constexpr void PlaceFrame(ButtonCellTable& cells) {
+  Set(cells, kCellPage, {{0, 44, 800, 556}});
+  Set(cells, kCellTab,
+      {{0, 0, 133, 44},
+       {135, 0, 133, 44},
+       {271, 0, 133, 44},
+       {406, 0, 133, 44},
+       {541, 0, 133, 44}});
   cells[kCellTab + 4].source.y = 44;
-  set(kCellStatusBar, {{547, 59, 236, 74}});
-  set(kCellStatusNumber,
+  Set(cells, kCellStatusBar, {{547, 59, 236, 74}});
+  Set(cells, kCellStatusNumber,
       {{184, 8, 10, 12}, {120, 30, 10, 12}, {114, 54, 10, 12}, {184, 54, 10, 12}});
-  set(kCellNamePlatePanel, {{40, 480, 236, 106}});
-  set(kCellNamePlate, {{76, 9, 74, 14}, {84, 36, 74, 14}, {84, 54, 138, 14}, {117, 75, 102, 14}});
+  Set(cells, kCellNamePlatePanel, {{40, 480, 236, 106}});
+  Set(cells, kCellNamePlate,
+      {{76, 9, 74, 14}, {84, 36, 74, 14}, {84, 54, 138, 14}, {117, 75, 102, 14}});
+}
 
-  set(kCellAreaPanel, {{16, 57, 402, 532}, {22, 53, 363, 425}});
-  for (int i = kCellLocationButton; i < kCellLocationPanel; ++i) set(i, {{138, 53, 20, 20}});
-  set(kCellLocationPanel, {{420, 157, 363, 430}});
-  set(kCellLocationName, {{154, 82, 160, 18}, {154, 114, 12, 20}, {186, 148, 58, 20}});
-  set(kCellLocationPoints, {{264, 184, 12, 14}, {31, 212, 210, 12}, {29, 317, 311, 14}});
-  set(kCellPlaceButton, {{81, 360, 125, 42}, {550, 0, 125, 42}, {675, 0, 125, 42}});
+constexpr void PlaceAreaMap(ButtonCellTable& cells) {
+  Set(cells, kCellAreaPanel, {{16, 57, 402, 532}, {22, 53, 363, 425}});
+  for (int i = kCellLocationButton; i < kCellLocationPanel; ++i) Set(cells, i, {{138, 53, 20, 20}});
+  Set(cells, kCellLocationPanel, {{420, 157, 363, 430}});
+  Set(cells, kCellLocationName, {{154, 82, 160, 18}, {154, 114, 12, 20}, {186, 148, 58, 20}});
+  Set(cells, kCellLocationPoints, {{264, 184, 12, 14}, {31, 212, 210, 12}, {29, 317, 311, 14}});
+  Set(cells, kCellPlaceButton, {{81, 360, 125, 42}, {550, 0, 125, 42}, {675, 0, 125, 42}});
+}
 
-  set(kCellPreviousForce, {{26, 216, 58, 88}, {208, 216, 58, 88}});
-  set(kCellForcePortrait, {{72, 50, 162, 430}});
-  set(kCellSkillSlotPanel, {{304, 286, 236, 298}});
-  setGrid(kCellSkillSlot, {14, 61, 210, 40}, 1, 5);
-  set(kCellUnitSlotPanel, {{548, 286, 236, 298}});
-  set(kCellUnitSlot, {{118, 16, 102, 88}});
-  set(kCellUnitSlot + 1,
+constexpr void PlaceForcePage(ButtonCellTable& cells) {
+  Set(cells, kCellPreviousForce, {{26, 216, 58, 88}, {208, 216, 58, 88}});
+  Set(cells, kCellForcePortrait, {{72, 50, 162, 430}});
+  Set(cells, kCellSkillSlotPanel, {{304, 286, 236, 298}});
+  SetGrid(cells, kCellSkillSlot, {14, 61, 210, 40}, 1, 5);
+  Set(cells, kCellUnitSlotPanel, {{548, 286, 236, 298}});
+  Set(cells, kCellUnitSlot, {{118, 16, 102, 88}});
+  Set(cells, kCellUnitSlot + 1,
       {{15, 104, 102, 88}, {118, 104, 102, 88}, {15, 192, 102, 88}, {118, 192, 102, 88}});
-  set(kCellPersonalityChart, {{304, 58, 236, 226}});
-  set(kCellAffection, {{548, 210, 236, 74}});
-  set(kCellSkillBox, {{304, 58, 236, 226}});
+  Set(cells, kCellPersonalityChart, {{304, 58, 236, 226}});
+  Set(cells, kCellAffection, {{548, 210, 236, 74}});
+  Set(cells, kCellSkillBox, {{304, 58, 236, 226}});
+}
 
+constexpr void PlaceLists(ButtonCellTable& cells) {
   for (const int panel : {kCellSkillListPanel, kCellUnitListPanel, kCellRosterPanel}) {
-    set(panel, {{17, 287, 766, 296}});
+    Set(cells, panel, {{17, 287, 766, 296}});
   }
   for (const int pageUp : {kCellListPageUp, kCellRosterPageUp}) {
-    set(pageUp, {{358, 14, 58, 40}, {358, 244, 58, 40}});
+    Set(cells, pageUp, {{358, 14, 58, 40}, {358, 244, 58, 40}});
   }
-  setGrid(kCellSkillListEntry, {66, 72, 210, 40}, 3, 12);
-  setGrid(kCellRosterEntry, {23, 62, 102, 88}, 7, 14);
-  set(kCellStockPanel, {{17, 59, 347, 283}});
-  setGrid(kCellStockEntry, {21, 54, 102, 88}, 3, 6);
-  set(kCellStockPageUp, {{145, 13, 58, 40}, {145, 235, 58, 40}});
+  SetGrid(cells, kCellSkillListEntry, {66, 72, 210, 40}, 3, 12);
+  SetGrid(cells, kCellRosterEntry, {23, 62, 102, 88}, 7, 14);
+  Set(cells, kCellStockPanel, {{17, 59, 347, 283}});
+  SetGrid(cells, kCellStockEntry, {21, 54, 102, 88}, 3, 6);
+  Set(cells, kCellStockPageUp, {{145, 13, 58, 40}, {145, 235, 58, 40}});
+}
 
-  set(kCellSkillQuestion, {{204, 260, 237, 83}});
-  set(kCellUnitQuestion, {{426, 300, 237, 83}});
-  set(kCellSmallQuestion, {{282, 258, 237, 83}, {22, 49, 81, 27}, {133, 49, 81, 27}});
-  set(kCellLargeQuestion, {{282, 232, 236, 135}, {21, 102, 81, 27}, {132, 102, 81, 27}});
+constexpr void PlaceQuestions(ButtonCellTable& cells) {
+  Set(cells, kCellSkillQuestion, {{204, 260, 237, 83}});
+  Set(cells, kCellUnitQuestion, {{426, 300, 237, 83}});
+  Set(cells, kCellSmallQuestion, {{282, 258, 237, 83}, {22, 49, 81, 27}, {133, 49, 81, 27}});
+  Set(cells, kCellLargeQuestion, {{282, 232, 236, 135}, {21, 102, 81, 27}, {132, 102, 81, 27}});
+}
 
+constexpr void PlaceOtherScreens(ButtonCellTable& cells) {
   constexpr Point kDestinations[] = {{56, 422},  {20, 219},  {20, 55},   {220, 107}, {379, 54},
                                      {555, 121}, {555, 227}, {485, 357}, {310, 273}, {330, 507}};
   for (size_t i = 0; i < std::size(kDestinations); ++i) {
     cells[kCellDestination + i].rect = Rect::At(kDestinations[i], {224, 47});
   }
-  set(kCellTrackPanel, {{17, 59, 524, 200}});
-  setGrid(kCellTrackButton, {490, 8, 32, 46}, 1, 4);
-  set(kCellSideTab, {{425, 0, 125, 42}});
-  set(kCellSidePageUp, {{487, 42, 58, 40}, {487, 432, 58, 40}});
+  Set(cells, kCellTrackPanel, {{17, 59, 524, 200}});
+  SetGrid(cells, kCellTrackButton, {490, 8, 32, 46}, 1, 4);
+  Set(cells, kCellSideTab, {{425, 0, 125, 42}});
+  Set(cells, kCellSidePageUp, {{487, 42, 58, 40}, {487, 432, 58, 40}});
+}
+
+}  // namespace button_cells
+
+/// The cells as the program starts with them.
+constexpr ButtonCellTable MakeButtonCellTable() {
+  ButtonCellTable cells{};
+  button_cells::PlaceFrame(cells);
+  button_cells::PlaceAreaMap(cells);
+  button_cells::PlaceForcePage(cells);
+  button_cells::PlaceLists(cells);
+  button_cells::PlaceQuestions(cells);
+  button_cells::PlaceOtherScreens(cells);
   return cells;
 }
 

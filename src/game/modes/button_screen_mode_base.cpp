@@ -42,9 +42,7 @@ bool CButtonScreenModeBase::IsButtonPressed(CImageButton& button) const {
 }
 
 std::optional<int> CButtonScreenModeBase::CheckSystemScreens() {
-  const ButtonCode code = game_.CheckOptionButton();
-  if (HandleButtonCode(code) == 0) return game_.EnterSystemScreen(kModeSystemMenu, GetModeNumber());
-  if (IsBeingPushed(code)) return kNoMode;
+  if (const auto result = CalcOptionButton()) return result;
   const int screen = game_.CheckShortcutKeys(GetModeNumber());
   return screen == kNoMode ? std::nullopt : std::optional(screen);
 }

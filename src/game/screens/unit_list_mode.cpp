@@ -49,13 +49,8 @@ int CUnitListMode::Calc() {
   return GetPanel().Calc();
 }
 
-bool CUnitListMode::IsClicked(CImageButton& button) const {
-  button.Unpress();
-  return UpdateButton(button) && IsLeftClicked();
-}
-
 bool CUnitListMode::CalcOwnSideButtons() {
-  if (!IsClicked(otherSidesTab_)) return false;
+  if (!IsButtonClicked(otherSidesTab_)) return false;
   GetPanel().BuildOtherSideList();
   ShowPage(0);
   showsOtherSides_ = true;
@@ -63,12 +58,12 @@ bool CUnitListMode::CalcOwnSideButtons() {
 }
 
 bool CUnitListMode::CalcOtherSidesButtons() {
-  if (IsClicked(ownSideTab_)) {
+  if (IsButtonClicked(ownSideTab_)) {
     GetPanel().BuildOwnList();
     showsOtherSides_ = false;
-  } else if (IsClicked(pageUp_) && pageUp_.GetState() != Look::kDisabled) {
+  } else if (IsButtonClicked(pageUp_) && pageUp_.GetState() != Look::kDisabled) {
     ShowPage(GetPanel().GetPage() - 1);
-  } else if (IsClicked(pageDown_) && pageDown_.GetState() != Look::kDisabled) {
+  } else if (IsButtonClicked(pageDown_) && pageDown_.GetState() != Look::kDisabled) {
     ShowPage(GetPanel().GetPage() + 1);
   } else {
     return false;

@@ -18,8 +18,6 @@ class CUnitListMode : public CButtonScreenModeBase {
 
  private:
   CUnitListPanelMode& GetPanel() const;
-  /// Steps the button; true when it has just been pressed.
-  bool IsClicked(CImageButton& button) const;
   // Each of these is true when a button was clicked.
   bool CalcOwnSideButtons();
   bool CalcOtherSidesButtons();

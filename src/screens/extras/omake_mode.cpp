@@ -12,12 +12,7 @@ constexpr int kFirstButtonPicture = 3;
 }  // namespace
 
 COmakeMode::COmakeMode(CCommonGame& game) : CModeBase(game, kModeOmake) {
-  LoadSettings("omake");
-  ReadBackScriptSettings();
-  ReadMustAllPrintFlag();
-  ReadBgmSettings(/*defaultNumber=*/1, /*restartsByDefault=*/true);
-  ReadFadeSettings();
-  ReadVoiceSettings();
+  LoadUsualSettings("omake", /*defaultBgm=*/1, /*restartsBgm=*/true);
   ReadMiniGameFlag();
   entrance_ = MenuEntrance(settings_);
   menu_.emplace(CMenuLayout(settings_, kFirstExtraButton), GetWidgetBackground());
@@ -81,11 +76,6 @@ int COmakeMode::ChooseExtra(int extraButton) {
   menu_->Reset();
   game_.StartNewGame(/*stopMusic=*/false, extraButtonVariable_, extraButton + 1);
   return kNoMode;
-}
-
-int COmakeMode::Visit(int mode) {
-  game_.SetReturnModeOf(mode, kModeOmake);
-  return ExitMode(mode);
 }
 
 void COmakeMode::Print() {

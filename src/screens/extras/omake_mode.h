@@ -23,8 +23,6 @@ class COmakeMode : public CModeBase {
 
   int Choose(int column);
   int ChooseExtra(int extraButton);
-  /// Leaves for a screen that is to come back here.
-  int Visit(int mode);
 
   std::optional<CMenuGrid> menu_;
   MenuEntrance entrance_;

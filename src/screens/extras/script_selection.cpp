@@ -9,24 +9,12 @@ namespace hextale {
 
 ScriptSelection::ScriptSelection(CCommonGame& game, int mode, std::string_view settingsName)
     : CModeBase(game, mode) {
-  LoadSettings(settingsName);
-  ReadBackScriptSettings();
-  ReadMustAllPrintFlag();
-  ReadBgmSettings();
-  ReadFadeSettings();
-  ReadVoiceSettings();
+  LoadUsualSettings(settingsName);
 }
 
 void ScriptSelection::BeforeInit() {
   answered_ = false;
   game_.ResetOptionButton();
-}
-
-std::optional<int> ScriptSelection::CalcOptionButton() {
-  const ButtonCode code = game_.CheckOptionButton();
-  if (HandleButtonCode(code) == 0) return game_.EnterSystemScreen(kModeSystemMenu, GetModeNumber());
-  if (IsBeingPushed(code)) return kNoMode;
-  return std::nullopt;
 }
 
 int ScriptSelection::CalcShortcutKeys() {

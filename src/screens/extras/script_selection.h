@@ -19,8 +19,6 @@ class ScriptSelection : public CModeBase {
   /// Draws all that is over the background, in every frame.
   virtual void PrintChoices() = 0;
 
-  /// The result of Calc while the option button has the input.
-  std::optional<int> CalcOptionButton();
   /// The result of Calc.
   int CalcShortcutKeys();
   /// Leaves, and has the script go on with that value in that variable. Gives the result of Calc.

@@ -265,8 +265,7 @@ bool PrintMessage::UpdateAutoWait() {
 int PrintMessage::OpenBacklog() {
   game_.StoreSaveSnapshot();
   game_.PlaySettingSound(setup_.backlogSound);
-  game_.SetReturnModeOf(kModeBackLog, kModePrintMessage);
-  return ExitMode(kModeBackLog);
+  return Visit(kModeBackLog);
 }
 
 int PrintMessage::CheckShortcutKeys() {

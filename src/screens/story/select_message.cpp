@@ -205,15 +205,13 @@ int SelectMessage::OpenSystemMenu() {
   game_.StoreSaveSnapshot();
   game_.SetSavedTextMode(kModeSelectMessage);
   game_.MakeMiniCg();
-  game_.SetReturnModeOf(kModeSystemMenu, kModeSelectMessage);
-  return ExitMode(kModeSystemMenu);
+  return Visit(kModeSystemMenu);
 }
 
 int SelectMessage::OpenBacklog() {
   game_.StoreSaveSnapshot();
   game_.PlaySettingSound(settings_.GetInt("backlogSound"));
-  game_.SetReturnModeOf(kModeBackLog, kModeSelectMessage);
-  return ExitMode(kModeBackLog);
+  return Visit(kModeBackLog);
 }
 
 void SelectMessage::OnFinished() {

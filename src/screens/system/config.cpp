@@ -25,12 +25,7 @@ int GetLockBit(int option, int firstBit) {
 }  // namespace
 
 Config::Config(CCommonGame& game) : CModeBase(game, kModeConfig) {
-  LoadSettings("Config");
-  ReadBackScriptSettings();
-  ReadMustAllPrintFlag();
-  ReadBgmSettings();
-  ReadFadeSettings();
-  ReadVoiceSettings();
+  LoadUsualSettings("Config");
   CreatePages();
   CreateControls();
 }

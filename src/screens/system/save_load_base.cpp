@@ -15,12 +15,7 @@ constexpr int kMaxSlotsInRow = 32;
 
 CSaveLoadBase::CSaveLoadBase(CCommonGame& game, int modeNumber, std::string_view settingsName)
     : CModeBase(game, modeNumber) {
-  LoadSettings(settingsName);
-  ReadBackScriptSettings();
-  ReadMustAllPrintFlag();
-  ReadBgmSettings();
-  ReadFadeSettings();
-  ReadVoiceSettings();
+  LoadUsualSettings(settingsName);
   backgroundName_ = settings_.GetString("fileNameBG", fmt::format("{}_bg", settingsName));
   pageCount_ = settings_.GetInt("page", 10, 1, kMaxPages);
   clickTime_ = settings_.GetInt("clickTime", 8);

@@ -37,12 +37,7 @@ int GetScreenOf(int item) {
 }  // namespace
 
 SystemMenu::SystemMenu(CCommonGame& game) : CModeBase(game, kModeSystemMenu) {
-  LoadSettings("SystemMenu");
-  ReadBackScriptSettings();
-  ReadMustAllPrintFlag();
-  ReadBgmSettings();
-  ReadFadeSettings();
-  ReadVoiceSettings();
+  LoadUsualSettings("SystemMenu");
   itemCount_ = settings_.GetInt("optionNumber", kItemCount, 0, kMaxGroupButtons);
   wipe_ = settings_.GetInt("menuPrintType", 1);
 

@@ -12,12 +12,7 @@ constexpr int kFirstItemPicture = 3;
 }  // namespace
 
 CTitleMode::CTitleMode(CCommonGame& game) : CModeBase(game, kModeTitle) {
-  LoadSettings("title");
-  ReadBackScriptSettings();
-  ReadMustAllPrintFlag();
-  ReadFadeSettings();
-  ReadBgmSettings();
-  ReadVoiceSettings();
+  LoadUsualSettings("title");
   ReadMiniGameFlag();
   entrance_ = MenuEntrance(settings_);
   restartFrames_ = settings_.GetInt("autoRestartTime");
@@ -91,11 +86,6 @@ int CTitleMode::ChooseExtra(int extraButton) {
 int CTitleMode::LeaveForNewGame(int extraMode) {
   newGame_ = extraMode;
   return ExitMode(kNoMode);
-}
-
-int CTitleMode::Visit(int mode) {
-  game_.SetReturnModeOf(mode, kModeTitle);
-  return ExitMode(mode);
 }
 
 void CTitleMode::OnFinished() {

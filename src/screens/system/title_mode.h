@@ -24,8 +24,6 @@ class CTitleMode : public CModeBase {
   int Choose(int item);
   int ChooseExtra(int extraButton);
   int LeaveForNewGame(int extraMode);
-  /// For a screen that comes back to the title.
-  int Visit(int mode);
 
   std::optional<CMenuGrid> menu_;
   MenuEntrance entrance_;

@@ -46,6 +46,12 @@ void DrawPanel(Canvas& canvas, const Rect& area, PanelStyle style) {
   }
 }
 
+Canvas MakePanel(Size size, PanelStyle style) {
+  Canvas canvas(size);
+  DrawPanel(canvas, canvas.GetRect(), style);
+  return canvas;
+}
+
 void DrawHeading(Canvas& canvas, const Rect& area, std::string_view title) {
   const Spot center = CenterOf(area);
   const Lettering lettering{.size = area.h * 0.62,

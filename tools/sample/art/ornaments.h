@@ -18,6 +18,8 @@ enum class PanelStyle {
 
 /// Stays within `area`. Keep contents 12 pixels clear of a framed panel's edge.
 void DrawPanel(Canvas& canvas, const Rect& area, PanelStyle style = PanelStyle::kDark);
+/// A picture that the panel fills.
+Canvas MakePanel(Size size, PanelStyle style = PanelStyle::kDark);
 
 /// Gold serif letters between two ornamental rules, centred in `area`, whose height sizes them.
 void DrawHeading(Canvas& canvas, const Rect& area, std::string_view title);

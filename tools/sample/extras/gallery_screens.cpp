@@ -28,8 +28,7 @@ Canvas MakeCursor(Size size) {
 }
 
 Canvas MakeCover() {
-  Canvas cover(kThumbnailSize);
-  DrawPanel(cover, cover.GetRect(), PanelStyle::kWell);
+  Canvas cover = MakePanel(kThumbnailSize, PanelStyle::kWell);
   const Spot center = CenterOf(cover.GetRect());
   cover.Stroke(Hexagon(center + Spot(0, -12), 40), kSteel.Faded(0.4), 2);
   cover.Label(center + Spot(0, -12), "?", {.size = 44, .color = kSteel.Faded(0.6)});

@@ -93,8 +93,7 @@ void WriteCompanionScreen(Sample& sample, std::span<const Figure> companions) {
   }
   MakeQuestionBackdrop("Who comes along?", Scenery::kCastleTown)
       .SaveJpeg(sample, "sys\\companion_bg");
-  Canvas plate(kPlateArea.GetSize());
-  DrawPanel(plate, plate.GetRect());
+  Canvas plate = MakePanel(kPlateArea.GetSize());
   plate.SaveMasked(sample, "sys\\companion_plate");
 
   AddButton(sample, kList, "down", {190, 526, 72, 46}, "◀");

@@ -71,7 +71,7 @@ class LanternShow {
   }
 
  private:
-  ScriptBuilder::Body JumpTo(std::string label) {
+  ScriptBuilder::Body JumpTo(const std::string& label) {
     return [this, label] { script_.Jump(label); };
   }
 

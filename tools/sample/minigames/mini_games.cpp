@@ -77,8 +77,7 @@ Canvas MakeFallbackPicture() {
 }
 
 Canvas MakeCongratulation() {
-  Canvas banner({340, 84});
-  DrawPanel(banner, banner.GetRect());
+  Canvas banner = MakePanel({340, 84});
   for (const int x : {36, 304}) banner.Draw(Star({x, 43}, 17), kGold);
   banner.Label(CenterOf(banner.GetRect()), "Well done!",
                {.size = 36, .color = kGold.Lighter(0.4), .typeface = Typeface::kSerif});

@@ -52,7 +52,8 @@ constexpr PipColumns kPips[kFirstCourtRank] = {{0, 1}, {0, 2}, {0, 3}, {2, 0}, {
                                                {3, 0}, {3, 1}, {3, 2}, {4, 1}, {4, 2}};
 
 Shape CardShape(int inset = 0) {
-  return RoundedBox(Inset(kCard, inset), kCornerRadius - inset / 2);
+  const int tightening = inset / 2;
+  return RoundedBox(Inset(kCard, inset), kCornerRadius - tightening);
 }
 
 void DrawBlank(Canvas& canvas) {

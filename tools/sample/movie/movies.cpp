@@ -68,8 +68,7 @@ void WriteMovieScreen(Sample& sample) {
 void WriteCodecErrorScreen(Sample& sample) {
   MakeBackdrop("Movies").SaveJpeg(sample, "sys\\CodecError");
 
-  Canvas dialog({600, 240});
-  DrawPanel(dialog, dialog.GetRect());
+  Canvas dialog = MakePanel({600, 240});
   dialog.Label({300, 62}, "The game's movies cannot be played.", {.size = 22, .color = kGold});
   dialog.Label({300, 104}, "Everything else works as usual.");
   dialog.SaveMasked(sample, "sys\\codec_dialog");

@@ -40,6 +40,42 @@ SoundClip PlayWeather(const std::vector<double>& pitches) {
   return synth.Finish(0.45f);
 }
 
+/// A number that nothing plays gets a plain blip.
+Figure GetBattleFigure(int number) {
+  switch (number) {
+    // Three, two and one hits, a miss, a unit's end and a critical hit.
+    case 46:
+      return {&kHit, {72, 76, 68}, 0.07, 0.8f, -12};
+    case 47:
+      return {&kHit, {72, 68}, 0.09, 0.8f, -12};
+    case 48:
+      return {&kHit, {70}, 0.12, 0.8f, -12};
+    case 49:
+      return {&kFlute, {91}, 0.14, 0.35f, -14};
+    case 50:
+      return {&kRumble, {62, 50}, 0.25, 0.9f};
+    case 51:
+      return {&kRumble, {100, 66}, 0.08, 0.9f};
+    // A line of dialogue, a capture, supplies and a new level.
+    case 52:
+      return {&kBlip, {76}, 0.04, 0.35f};
+    case 53:
+      return {&kHorn, {60, 67, 72}, 0.11};
+    case 54:
+      return {&kHarp, {79, 81, 84, 88, 91}, 0.05};
+    case 55:
+      return {&kBell, {72, 76, 79, 84, 88, 91}, 0.07};
+    // Attacks of one, two, three and more strikes.
+    case 56:
+    case 57:
+    case 58:
+    case 59:
+      return {&kDrum, std::vector<double>(number - 55, 84), 0.08, 0.6f, -24};
+    default:
+      return {&kBlip, {60.0 + number % 24}};
+  }
+}
+
 Figure GetSystemFigure(int number) {
   switch (number) {
     case kSoundClick:
@@ -70,36 +106,8 @@ Figure GetSystemFigure(int number) {
       return {&kBell, {72, 76, 79, 84}, 0.09};
     case kSoundFailure:
       return {&kFlute, {67, 63, 60}, 0.16};
-    // The battle: three, two and one hits, a miss, a unit's end and a critical hit.
-    case 46:
-      return {&kHit, {72, 76, 68}, 0.07, 0.8f, -12};
-    case 47:
-      return {&kHit, {72, 68}, 0.09, 0.8f, -12};
-    case 48:
-      return {&kHit, {70}, 0.12, 0.8f, -12};
-    case 49:
-      return {&kFlute, {91}, 0.14, 0.35f, -14};
-    case 50:
-      return {&kRumble, {62, 50}, 0.25, 0.9f};
-    case 51:
-      return {&kRumble, {100, 66}, 0.08, 0.9f};
-    // A line of dialogue, a capture, supplies and a new level.
-    case 52:
-      return {&kBlip, {76}, 0.04, 0.35f};
-    case 53:
-      return {&kHorn, {60, 67, 72}, 0.11};
-    case 54:
-      return {&kHarp, {79, 81, 84, 88, 91}, 0.05};
-    case 55:
-      return {&kBell, {72, 76, 79, 84, 88, 91}, 0.07};
-    // Attacks of one, two, three and more strikes.
-    case 56:
-    case 57:
-    case 58:
-    case 59:
-      return {&kDrum, std::vector<double>(number - 55, 84), 0.08, 0.6f, -24};
     default:
-      return {&kBlip, {60.0 + number % 24}};
+      return GetBattleFigure(number);
   }
 }
 

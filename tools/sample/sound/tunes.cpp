@@ -56,7 +56,8 @@ struct Chord {
   /// The pitch of the chord's note with that number, counted upwards through the octaves.
   double operator[](int number) const {
     const int steps[] = {0, isMinor ? 3 : 4, 7};
-    return root + 12 * (number / 3) + steps[number % 3];
+    const int octave = number / 3;
+    return root + 12 * octave + steps[number % 3];
   }
 
   bool isMinor;

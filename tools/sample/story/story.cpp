@@ -164,7 +164,7 @@ Story& Story::Restage() {
 
 Story& Story::Ask(ScriptBuilder::Choice choice) {
   const Stage before = stage_;
-  const auto startingFromThisStage = [&](ScriptBuilder::Body body) -> ScriptBuilder::Body {
+  const auto startingFromThisStage = [&](const ScriptBuilder::Body& body) -> ScriptBuilder::Body {
     if (!body) return {};
     return [&, body] {
       body();

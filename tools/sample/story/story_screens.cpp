@@ -89,8 +89,7 @@ void WriteChoiceTimer(Sample& sample) {
 }
 
 void WriteChoiceScreen(Sample& sample) {
-  Canvas panel(kChoicePanel.GetSize());
-  DrawPanel(panel, panel.GetRect(), PanelStyle::kGlass);
+  Canvas panel = MakePanel(kChoicePanel.GetSize(), PanelStyle::kGlass);
   panel.SaveMasked(sample, "sys\\choice_panel");
   sample.Settings("SelectMessage")
       .Set("backPrintMode", 2)

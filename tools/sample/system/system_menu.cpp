@@ -30,8 +30,7 @@ constexpr MenuItem kItems[] = {{"Save"},        {"Load"}, {"Config"},
 }  // namespace
 
 void WriteSystemMenu(Sample& sample) {
-  Canvas panel(kPanel.GetSize());
-  DrawPanel(panel, panel.GetRect());
+  Canvas panel = MakePanel(kPanel.GetSize());
   DrawHeading(panel, {16, 16, kPanel.w - 32, 38}, "Menu");
   panel.SaveMasked(sample, "sys\\menu_panel");
   for (int i = 0; const auto& [label, color] : kItems) {

@@ -8,11 +8,7 @@ namespace hextale::headquarters_art {
 
 using namespace art;
 
-Canvas MakePanel(int cell) {
-  Canvas canvas(SizeOf(cell));
-  DrawPanel(canvas, canvas.GetRect());
-  return canvas;
-}
+Canvas MakeCellPanel(int cell) { return MakePanel(SizeOf(cell)); }
 
 Canvas MakeLooks(Size size, const std::function<void(Canvas&, ButtonLook)>& draw) {
   constexpr int kLookCount = 4;

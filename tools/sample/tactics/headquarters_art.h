@@ -23,7 +23,7 @@ constexpr Size SizeOf(int cell) { return RectOf(cell).GetSize(); }
 /// What no panel covers beneath the status bar, until a unit is shown there.
 inline constexpr Rect kHintArea{548, 137, 236, 70};
 
-art::Canvas MakePanel(int cell);
+art::Canvas MakeCellPanel(int cell);
 
 /// The four looks of a button side by side; `draw` draws one with its corner at the origin.
 art::Canvas MakeLooks(Size size, const std::function<void(art::Canvas&, art::ButtonLook)>& draw);

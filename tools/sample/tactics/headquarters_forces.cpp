@@ -84,7 +84,7 @@ void AddLeaders(TacticsSample& tactics) {
 }
 
 Canvas MakePersonalityChart() {
-  Canvas canvas = MakePanel(kCellPersonalityChart);
+  Canvas canvas = MakeCellPanel(kCellPersonalityChart);
   DrawTitle(canvas, {16, 21}, "Temper");
   const Canvas::Scope scope = canvas.Place({118, 128});
   for (const int radius : {80, 54, 27}) {
@@ -105,7 +105,7 @@ Shape Heart() {
 }
 
 void AddAffection(TacticsSample& tactics) {
-  Canvas panel = MakePanel(kCellAffection);
+  Canvas panel = MakeCellPanel(kCellAffection);
   DrawTitle(panel, {16, 21}, "Friendship");
   for (int i = 0; i < 10; ++i) {
     const Canvas::Scope scope = panel.Place({19 + 20 * i, 34});
@@ -118,13 +118,13 @@ void AddAffection(TacticsSample& tactics) {
 }
 
 void AddSlotPanels(TacticsSample& tactics) {
-  Canvas skills = MakePanel(kCellSkillSlotPanel);
+  Canvas skills = MakeCellPanel(kCellSkillSlotPanel);
   DrawTitle(skills, {16, 23}, "Skills");
   DrawCaption(skills, {108, 23}, "Load");
   skills.Label({176, 23}, "/", {.size = 14});
   tactics.Paint("gun_pa01", skills);
 
-  Canvas units = MakePanel(kCellUnitSlotPanel);
+  Canvas units = MakeCellPanel(kCellUnitSlotPanel);
   DrawTitle(units, {16, 23}, "Units");
   DrawCaption(units, {20, 62}, "In the lead ▶");
   tactics.Paint("gun_pa04", units);

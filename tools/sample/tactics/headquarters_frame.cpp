@@ -37,7 +37,7 @@ void AddTabs(TacticsSample& tactics) {
 }
 
 Canvas MakeStatusBar() {
-  Canvas canvas = MakePanel(kCellStatusBar);
+  Canvas canvas = MakeCellPanel(kCellStatusBar);
   DrawCaption(canvas, {16, 15}, "Battles won");
   DrawTitle(canvas, {16, 36}, "Points");
   DrawCaption(canvas, {16, 60}, "Companies");
@@ -46,7 +46,7 @@ Canvas MakeStatusBar() {
 }
 
 Canvas MakeSkillBox() {
-  Canvas canvas = MakePanel(kCellSkillBox);
+  Canvas canvas = MakeCellPanel(kCellSkillBox);
   canvas.Stroke(Line({14, 36}, {222, 36}), kGold.Faded(0.6), 1);
   DrawCaption(canvas, {18, 58}, "For");
   DrawCaption(canvas, {18, 76}, "And for");
@@ -56,7 +56,7 @@ Canvas MakeSkillBox() {
 }
 
 Canvas MakeListPanel(int cell, std::string_view title) {
-  Canvas canvas = MakePanel(cell);
+  Canvas canvas = MakeCellPanel(cell);
   DrawTitle(canvas, {24, 34}, title);
   DrawCaption(canvas, {640, 277}, "Page");
   return canvas;
@@ -89,9 +89,9 @@ void AddQuestions(TacticsSample& tactics) {
   Canvas shade({800, 600});
   shade.Cover(kInk.Faded(0.6));
   tactics.Paint("popback", shade);
-  tactics.Paint("heiki_pa00", MakePanel(kCellSmallQuestion));
+  tactics.Paint("heiki_pa00", MakeCellPanel(kCellSmallQuestion));
   // This one stays blank, for it also announces missions in battle.
-  tactics.Paint("heiki_pa01", MakePanel(kCellLargeQuestion));
+  tactics.Paint("heiki_pa01", MakeCellPanel(kCellLargeQuestion));
   tactics.Paint("heiki_pa01_b1", MakeButtonSheet(SizeOf(kCellSmallYes), "Yes", kLeaf));
   tactics.Paint("heiki_pa01_b2", MakeButtonSheet(SizeOf(kCellSmallNo), "No", kCrimson));
 }

@@ -75,7 +75,7 @@ void DrawLocationButton(Canvas& canvas, ButtonLook look) {
 }
 
 Canvas MakeReport() {
-  Canvas canvas = MakePanel(kCellLocationPanel);
+  Canvas canvas = MakeCellPanel(kCellLocationPanel);
   DrawHeading(canvas, {14, 14, 335, 34}, "Scouts' report");
   canvas.Label({181, 60}, "Point at a red seal on the map", {.size = 12, .color = kSky});
   DrawTitle(canvas, {30, 91}, "Place");

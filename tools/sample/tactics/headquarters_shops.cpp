@@ -20,7 +20,7 @@ constexpr int kPipStep = 21;
 constexpr Point kCostAt{422, kTrackMiddle - 7};
 
 Canvas MakeStockPanel() {
-  Canvas canvas = MakePanel(kCellStockPanel);
+  Canvas canvas = MakeCellPanel(kCellStockPanel);
   DrawTitle(canvas, {22, 32}, "For hire");
   DrawCaption(canvas, {22, 256}, "Right-click: back");
   DrawCaption(canvas, {222, 264}, "Page");
@@ -29,7 +29,7 @@ Canvas MakeStockPanel() {
 
 Canvas MakeTrackPanel() {
   constexpr std::string_view kNames[kDevTrackCount] = {"Attack", "Defence", "Supply", "Cunning"};
-  Canvas canvas = MakePanel(kCellTrackPanel);
+  Canvas canvas = MakeCellPanel(kCellTrackPanel);
   for (int track = 0; track < kDevTrackCount; ++track) {
     const Canvas::Scope scope = canvas.Place({0, track * kTrackStep});
     if (track > 0) canvas.Stroke(Line({14, 8}, {484, 8}), kSky.Faded(0.2), 1);
@@ -70,8 +70,7 @@ void AddSkillCells(TacticsSample& tactics) {
 
 void AddAnnouncement(TacticsSample& tactics) {
   constexpr Rect kBox{158, 180, 236, 226};
-  Canvas canvas(kBox.GetSize());
-  DrawPanel(canvas, canvas.GetRect());
+  Canvas canvas = MakePanel(kBox.GetSize());
   DrawTitle(canvas, {24, 66}, "A new skill!");
   DrawPanel(canvas, {8, 84, 220, 48}, PanelStyle::kWell);
   DrawEmblem(canvas, {118, 164}, 24);

@@ -12,7 +12,7 @@ using namespace battle_screen;
 using namespace panel_art;
 
 void AddMapPanel(TacticsSample& tactics) {
-  Canvas panel = MakePanel(kMapPanel.GetSize());
+  Canvas panel = MakePanel(kMapPanel.GetSize(), PanelStyle::kGlass);
   Caption(panel, {286, 20}, "Turn", Align::kRight, 14);
   Caption(panel, {328, 20}, "/", Align::kCenter, 18);
   tactics.SetRow(PartsRow(kMapPanelRow), kMapPanel, "qar_pa04", panel);

@@ -4,12 +4,6 @@ namespace hextale::panel_art {
 
 using namespace art;
 
-Canvas MakePanel(Size size, PanelStyle style) {
-  Canvas canvas(size);
-  DrawPanel(canvas, canvas.GetRect(), style);
-  return canvas;
-}
-
 void Caption(Canvas& canvas, Spot at, std::string_view text, Align align, double size) {
   canvas.Label(at, text, {.size = size, .color = kSky, .align = align});
 }

@@ -14,8 +14,6 @@ inline constexpr Size kPortraitSize{56, 68};
 inline constexpr Rect kHpGauge{66, kFullHpMark.at.y, kFullHpMark.at.x - 66, 8};
 inline constexpr art::Color kHpColor = art::kMeadow;
 
-art::Canvas MakePanel(Size size, art::PanelStyle style = art::PanelStyle::kGlass);
-
 /// The small label of a figure that the game prints.
 void Caption(art::Canvas& canvas, art::Spot at, std::string_view text,
              art::Align align = art::Align::kLeft, double size = 11);

@@ -50,8 +50,7 @@ void AddConfirmDialog(Sample& sample, std::string_view list, std::string_view qu
                       std::string_view yes, std::string_view no) {
   const Size size = kConfirmDialogArea.GetSize();
   const std::string picture = fmt::format("{}_dialog", list);
-  Canvas canvas(size);
-  DrawPanel(canvas, canvas.GetRect());
+  Canvas canvas = MakePanel(size);
   canvas.Label({size.w / 2, 58}, question, {.size = 22, .maxWidth = size.w - 48.0});
   canvas.SaveMasked(sample, "sys\\" + picture);
   sample.Settings(list)
