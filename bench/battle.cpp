@@ -1,7 +1,6 @@
 // Whole frames of the battle map, through the real frame loop.
 
 #include <algorithm>
-#include <chrono>
 #include <vector>
 
 #include "authoring/tactics_files.h"
@@ -27,12 +26,6 @@ struct SampleGame {
   HeadlessPlatform platform{folder.GetRoot()};
   std::optional<Player> player;
 };
-
-double Seconds(const Work& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 /// Sixty units of all types a side, in two blocks that are within reach of each other.
 MapBuilder MakeCrowdedMap() {

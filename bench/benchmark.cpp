@@ -28,11 +28,7 @@ double SecondsSince(Stopwatch::time_point start) {
 }
 
 void TakeTurn(const Work& work, double& bestSeconds) {
-  for (int run = 0; run < kRunsPerTurn; ++run) {
-    const auto start = Stopwatch::now();
-    work();
-    bestSeconds = std::min(bestSeconds, SecondsSince(start));
-  }
+  for (int run = 0; run < kRunsPerTurn; ++run) bestSeconds = std::min(bestSeconds, Seconds(work));
 }
 
 }  // namespace
@@ -43,6 +39,12 @@ Benchmark::Benchmark(std::string name, double limit, std::function<double()> mea
 }
 
 const std::vector<Benchmark>& Benchmark::All() { return Registry(); }
+
+double Seconds(const Work& work) {
+  const auto start = Stopwatch::now();
+  work();
+  return SecondsSince(start);
+}
 
 double TimeRatio(const Work& subject, const Work& peer, double seconds) {
   double bestSubject = std::numeric_limits<double>::max();

@@ -31,6 +31,9 @@ struct Benchmark {
 
 using Work = std::function<void()>;
 
+/// How long one run takes.
+double Seconds(const Work& work);
+
 /// The subject's time divided by the peer's. They run in turns for about `seconds`, and each counts
 /// with its best time, so that other load on the machine matters little.
 double TimeRatio(const Work& subject, const Work& peer, double seconds = 0.4);

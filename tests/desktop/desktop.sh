@@ -2,13 +2,21 @@
 # It gets a display with a window manager, and a fresh sample as its working directory.
 set -euo pipefail
 
-if [[ -z ${OWN_DISPLAY:-} ]]; then
-  OWN_DISPLAY=1 exec xvfb-run -a -s '-screen 0 1280x800x24' bash "$0" "$@"
+desktop_width=1280
+desktop_height=800
+
+if [[ -z ${DESKTOP_FOLDER:-} ]]; then
+  export DESKTOP_FOLDER=$(mktemp -d)
+  trap 'rm -rf "$DESKTOP_FOLDER"' EXIT
+  xvfb-run -a -s "-screen 0 ${desktop_width}x${desktop_height}x24 -fbdir $DESKTOP_FOLDER" \
+    bash "$0" "$@"
+  exit
 fi
 
 build=$(realpath "$1")
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+work=$DESKTOP_FOLDER
+screen=$work/Xvfb_screen0  # An XWD picture that always is what the desktop shows.
+trap 'kill -KILL $(jobs -p) 2>/dev/null || true' EXIT
 export XDG_RUNTIME_DIR=$work SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 # Emulated graphics hardware is slow, and not ours to sanitize.
 export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
@@ -18,14 +26,18 @@ cd "$work/game"
 
 fail() {
   echo "FAILED: $*" >&2
+  tail -n 5 "$work/stderr" >&2
   exit 1
 }
 
+patience=60  # Seconds
+
 # Usage: eventually WHAT COMMAND...
 eventually() {
-  for _ in {1..600}; do
+  local deadline=$((SECONDS + patience))
+  while ((SECONDS < deadline)); do
     "${@:2}" &>/dev/null && return
-    sleep 0.1
+    sleep 0.02
   done
   fail "$1"
 }
@@ -43,6 +55,14 @@ find_window() { window=$(xdotool search --onlyvisible --name "$1"); }
 # Prints "X Y WIDTH HEIGHT" of the window's inside.
 geometry() {
   xwininfo -id "$window" | awk '/Absolute|Width|Height/ { print $NF }' | xargs
+}
+
+# Usage: pixel X Y
+# Prints the colour of that place of the desktop as RRGGBB.
+pixel() {
+  local first=$(($(stat -c %s "$screen") - 4 * desktop_width * desktop_height))
+  local word=$(od -An -tx4 -N4 -j $((first + 4 * ($2 * desktop_width + $1))) "$screen")
+  echo "${word: -6}"
 }
 
 has_size() { [[ $(geometry) == *" $1 $2" ]]; }

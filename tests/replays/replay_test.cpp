@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "base/bytes.h"
@@ -30,21 +31,39 @@ constexpr int kFramesBetweenSaves = 25;
 /// The build links the folder to beside the sample.
 fs::path GetReplayFolder() { return GetBuildFolder() + "/replays"; }
 
-std::vector<std::string> ListReplays() {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(GetReplayFolder())) {
-    if (entry.path().extension() == ".steps") names.push_back(entry.path().stem());
-  }
-  std::ranges::sort(names);
-  return names;
+std::vector<std::string> ReadLines(const fs::path& path) {
+  std::ifstream file(path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(file, line);) lines.push_back(line);
+  return lines;
 }
 
 bool AsksForRedrawCheck(const fs::path& path) {
-  std::ifstream file(path);
-  for (std::string line; std::getline(file, line);) {
-    if (line == kRedrawCheck) return true;
+  return std::ranges::count(ReadLines(path), kRedrawCheck) > 0;
+}
+
+std::string GetFirstStep(const fs::path& path) {
+  for (const std::string& line : ReadLines(path)) {
+    if (!line.empty() && !line.starts_with('#')) return line;
   }
-  return false;
+  return {};
+}
+
+/// A replay with which another one begins is not played a second time for its own sake.
+std::vector<std::string> ListReplays() {
+  std::set<fs::path> paths;
+  std::set<std::string> firstSteps;
+  for (const fs::path& path : fs::directory_iterator(GetReplayFolder())) {
+    if (path.extension() != ".steps") continue;
+    paths.insert(path);
+    firstSteps.insert(GetFirstStep(path));
+  }
+  std::vector<std::string> names;
+  for (const fs::path& path : paths) {
+    const bool isPlayed = firstSteps.contains("include " + path.filename().string());
+    if (!isPlayed || AsksForRedrawCheck(path)) names.push_back(path.stem());
+  }
+  return names;
 }
 
 size_t Hash(std::span<const Pixel> pixels) {

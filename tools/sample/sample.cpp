@@ -2,10 +2,10 @@
 
 #include <fmt/core.h>
 
+#include "sample/script_keys.h"
+
 namespace hextale {
 namespace {
-
-constexpr ScriptKeys kScriptKeys{.start = 0x48657821, .keyStep = 0x9E3779B9, .addStep = 0x7A1E};
 
 constexpr std::string_view kCommandList = "spt\\command.xtx";
 constexpr std::string_view kFunctionList = "spt\\function.xtx";
@@ -25,9 +25,9 @@ Sample::Sample(std::string root) : FolderWriter(std::move(root)) {
   Character("--", "nobody");  // Character 0 has no voices.
   ScriptNumber(kSystemScript);
   Settings("game")
-      .Set("scriptKeyStart", fmt::format("{:#x}", kScriptKeys.start))
-      .Set("scriptKeyStep", fmt::format("{:#x}", kScriptKeys.keyStep))
-      .Set("scriptAddStep", fmt::format("{:#x}", kScriptKeys.addStep));
+      .Set("scriptKeyStart", fmt::format("{:#x}", kSampleScriptKeys.start))
+      .Set("scriptKeyStep", fmt::format("{:#x}", kSampleScriptKeys.keyStep))
+      .Set("scriptAddStep", fmt::format("{:#x}", kSampleScriptKeys.addStep));
 }
 
 ListBuilder& Sample::Settings(std::string_view name) {
@@ -78,7 +78,7 @@ void Sample::InBackground(std::function<void()> job) { jobs_.emplace_back(std::m
 void Sample::Finish() {
   jobs_.clear();
   for (const auto& [name, script] : scripts_) {
-    Write(fmt::format("spt\\{}.spt", name), script.Build(kScriptKeys));
+    Write(fmt::format("spt\\{}.spt", name), script.Build(kSampleScriptKeys));
   }
   Write("spt\\var.fxf", variables_.Build());
   Write("spt\\scene.dat", scenes_.Build());

@@ -55,6 +55,7 @@ int CCommonGame::GetModeOfLevel(int level) const {
 }
 
 void CCommonGame::SetCurrentMode(int mode) {
+  DebugLine(fmt::format("[mode={}]", mode));
   modes_->Top().mode = mode;
   if (GetNestingLevel() == 0) RememberTextMode(mode);
 }
