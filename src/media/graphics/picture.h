@@ -8,7 +8,7 @@
 
 #include "base/color.h"
 #include "base/geometry.h"
-#include "media/graphics/aligned_buffer.h"
+#include "media/graphics/zeroed_buffer.h"
 
 namespace hextale {
 
@@ -163,10 +163,10 @@ class CPicture {
   Size size_{1, 1};
   Rect bounds_;
   // A valid picture has either pixels, or indices and a palette.
-  AlignedBuffer<Pixel> pixels_;
-  AlignedBuffer<uint8_t> indices_;
-  AlignedBuffer<Pixel> palette_;
-  AlignedBuffer<uint8_t> mask_;
+  ZeroedBuffer<Pixel> pixels_;
+  ZeroedBuffer<uint8_t> indices_;
+  ZeroedBuffer<Pixel> palette_;
+  ZeroedBuffer<uint8_t> mask_;
   bool hasMask_ = false;
   bool fileHadMask_ = false;
   std::string name_;

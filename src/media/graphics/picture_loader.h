@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "media/graphics/aligned_buffer.h"
 #include "media/graphics/jpeg_decoder.h"
 #include "media/graphics/picture_packs.h"
+#include "media/graphics/zeroed_buffer.h"
 
 namespace hextale {
 
@@ -31,7 +31,7 @@ class PictureLoader {
 
   PicturePackSet packs_;
   CJpegDecoder jpeg_;
-  AlignedBuffer<uint8_t> readBuffer_;
+  ZeroedBuffer<uint8_t> readBuffer_;
 };
 
 /// That of the graphics system.

@@ -1,15 +1,13 @@
 #pragma once
 
-#include <cstddef>
-#include <cstring>
+#include <cstdlib>
 #include <memory>
-#include <new>
 
 namespace hextale {
 
-/// Memory for rows that vector code works on. It starts zeroed and never shrinks.
+/// Memory for pixels. It starts zeroed and never shrinks.
 template <typename T>
-class AlignedBuffer {
+class ZeroedBuffer {
  public:
   /// Null until something is reserved.
   T* Get() const { return items_.get(); }
@@ -17,18 +15,17 @@ class AlignedBuffer {
   /// Makes room for `count` items. Growing loses the contents; failing changes nothing.
   [[nodiscard]] bool Reserve(size_t count) {
     if (items_ && count <= capacity_) return true;
-    void* memory = operator new(count * sizeof(T), kAlignment, std::nothrow);
+    // Many screen-sized pictures are never drawn into; from calloc, they cost nothing until then.
+    void* memory = std::calloc(count, sizeof(T));
     if (!memory) return false;
-    items_.reset(static_cast<T*>(std::memset(memory, 0, count * sizeof(T))));
+    items_.reset(static_cast<T*>(memory));
     capacity_ = count;
     return true;
   }
 
  private:
-  static constexpr std::align_val_t kAlignment{64};
-
   struct Free {
-    void operator()(T* items) const { operator delete(items, kAlignment); }
+    void operator()(T* items) const { std::free(items); }
   };
 
   std::unique_ptr<T, Free> items_;
