@@ -1,0 +1,26 @@
+// Plays the sample with some of its files missing or cut.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hextale {
+
+enum class Damage { kMissing, kCutInHalf, kCutToNothing };
+
+/// Patterns of file names: "*" for the whole folder, one like "dwq/bg/*.dwq" for each kind of file,
+/// and the name of each settings file, list and table, since every one is a kind of its own.
+std::vector<std::string> ListFileKinds();
+
+struct DamageReport {
+  int files = 0;  ///< How many were damaged.
+  int frames = 0;
+  std::vector<std::string> boxes;
+};
+
+/// Goes through the story's start, every screen and a battle, as far as the game lets it. A fault
+/// shows as a crash, a sanitizer's report or an abort after a hang.
+DamageReport PlayDamagedSample(const std::string& pattern, Damage damage);
+
+}  // namespace hextale
