@@ -59,12 +59,25 @@ class Tour {
   }
 
  private:
-  static constexpr int kScreens[] = {
-      kModeBackLog,      kModeSystemMenu,  kModeSave,       kModeLoad,
-      kModeConfig,       kModeSelectHeroin, kModeSelectPlace, kModeTitle,
-      kModeOmake,        kModeSelectCgChara, kModeSelectCg,   kModePrintCg,
-      kModeSelectSceneChara, kModeSelectScene, kModeListenBgm, kModeSelectMovie,
-      kModePrintMovie,   kModeMiniGame,    kModeDestinationSelect};
+  static constexpr int kScreens[] = {kModeBackLog,
+                                     kModeSystemMenu,
+                                     kModeSave,
+                                     kModeLoad,
+                                     kModeConfig,
+                                     kModeSelectHeroin,
+                                     kModeSelectPlace,
+                                     kModeTitle,
+                                     kModeOmake,
+                                     kModeSelectCgChara,
+                                     kModeSelectCg,
+                                     kModePrintCg,
+                                     kModeSelectSceneChara,
+                                     kModeSelectScene,
+                                     kModeListenBgm,
+                                     kModeSelectMovie,
+                                     kModePrintMovie,
+                                     kModeMiniGame,
+                                     kModeDestinationSelect};
 
   /// Starts the game again if it has quit or is in a nested level; false when it refuses to start.
   bool Resume() {
@@ -74,7 +87,7 @@ class Tour {
 
   void ReadStory() {
     constexpr int kChoices = 5;
-    bench_.ClickOn(3);
+    if (Resume()) bench_.ClickOn(3);
     if (!Resume()) return;
     player_.GetGame().StartNewGame();
     for (int choice = 0; choice < kChoices; ++choice) {

@@ -22,18 +22,15 @@ bool PrintVerdict(std::string_view figures, std::string_view failure) {
 }
 
 bool Play(std::string_view name, int seed, int frames) {
-  for (const StartingPoint& start : GetStartingPoints()) {
-    if (start.name != name) continue;
-    const PlayReport report = PlayAtRandom(start, seed, frames);
-    std::string modes;
-    for (const auto& [mode, count] : report.framesByMode) modes += fmt::format(" {}:{}", mode, count);
-    return PrintVerdict(
-        fmt::format("{} seed {}: {} frames, {} restarts, heap {} then {} MB, modes{}", name, seed,
-                    report.frames, report.restarts, report.earlyHeap >> 20, report.lateHeap >> 20,
-                    modes),
-        report.failure);
-  }
-  return PrintVerdict(name, "no such start");
+  const StartingPoint* start = FindStartingPoint(name);
+  if (!start) return PrintVerdict(name, "no such start");
+  const PlayReport report = PlayAtRandom(*start, seed, frames);
+  std::string modes;
+  for (const auto& [mode, count] : report.framesByMode) modes += fmt::format(" {}:{}", mode, count);
+  return PrintVerdict(fmt::format("{} seed {}: {} frames, {} restarts, heap {} then {} MB, modes{}",
+                                  name, seed, report.frames, report.restarts,
+                                  report.earlyHeap >> 20, report.lateHeap >> 20, modes),
+                      report.failure);
 }
 
 bool Kill(int count) {
@@ -53,7 +50,8 @@ bool PlayDamaged(const std::string& pattern) {
   for (const auto& [damage, name] : cases) {
     const DamageReport report = PlayDamagedSample(pattern, damage);
     if (report.files == 0) return PrintVerdict(pattern, "no such file");
-    fmt::print("{} {}: {} frames, {} boxes ok\n", pattern, name, report.frames, report.boxes.size());
+    fmt::print("{} {}: {} frames, {} boxes ok\n", pattern, name, report.frames,
+               report.boxes.size());
     for (const std::string& box : std::set(report.boxes.begin(), report.boxes.end())) {
       fmt::print(stderr, "  {}\n", box);
     }

@@ -182,7 +182,7 @@ void Monkey::GiveOrder() {
   if (player_.GetGame().GetCurrentMode() != kModeBattleMap) return;
   std::vector<Cell> cells;
   for (const stUnit& unit : Tables().battleUnits) {
-    if (unit.IsSide(unit.side)) cells.push_back(unit.GetCell());
+    if (unit.IsAlive()) cells.push_back(unit.GetCell());
   }
   if (cells.empty()) return;
   const Cell cell = cells[Roll(std::ssize(cells))];

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <sstream>
+#include <utility>
 
 #include "core/engine/common_game.h"
 #include "drive/player.h"
@@ -180,6 +181,11 @@ class RandomRun {
 }  // namespace
 
 std::span<const StartingPoint> GetStartingPoints() { return kStartingPoints; }
+
+const StartingPoint* FindStartingPoint(std::string_view name) {
+  const auto* found = std::ranges::find(kStartingPoints, name, &StartingPoint::name);
+  return found == std::end(kStartingPoints) ? nullptr : found;
+}
 
 PlayReport PlayAtRandom(const StartingPoint& start, uint32_t seed, int frames) {
   return RandomRun(frames).Play(start, seed);

@@ -18,6 +18,8 @@ struct StartingPoint {
 };
 
 std::span<const StartingPoint> GetStartingPoints();
+/// Null when there is none of that name.
+const StartingPoint* FindStartingPoint(std::string_view name);
 
 struct PlayReport {
   std::string failure;  ///< Empty when all went well.
