@@ -27,12 +27,7 @@ void CUnitIconSheet::Draw(Point at, int facing, int icon, IconColor color) const
 void GamePictures::Load() {
   unitIcons_.Load();
   for (const auto names : picture_names::kLists) {
-    for (const std::string_view name : names) {
-      if (!listed_.contains(name)) listed_[name] = LoadSystemPicture(name);
-    }
-  }
-  for (int portrait = 1; portrait < kPortraitCount; ++portrait) {
-    portraits_[portrait] = LoadSystemPicture(fmt::format("ta_char{:02}", portrait));
+    for (const std::string_view name : names) listed_.try_emplace(name);
   }
 }
 
@@ -43,7 +38,10 @@ void GamePictures::LoadBattleMap(int stage, int map) {
 
 const CPicture& GamePictures::Get(std::string_view name) const {
   const auto found = listed_.find(name);
-  return found != listed_.end() ? found->second : none_;
+  if (found == listed_.end()) return none_;
+  std::optional<CPicture>& picture = found->second;
+  if (!picture) picture = LoadSystemPicture(name);
+  return *picture;
 }
 
 const CPicture& GamePictures::Get(PictureList list, int index) const {
@@ -56,7 +54,10 @@ const CPicture& GamePictures::Get(PictureList list, const LayoutRecord* row) con
 }
 
 const CPicture& GamePictures::GetPortrait(int portrait) const {
-  return InRange(portrait, kPortraitCount) ? portraits_[portrait] : none_;
+  if (portrait < 1 || portrait >= kPortraitCount) return none_;
+  std::optional<CPicture>& picture = portraits_[portrait];
+  if (!picture) picture = LoadSystemPicture(fmt::format("ta_char{:02}", portrait));
+  return *picture;
 }
 
 }  // namespace hextale

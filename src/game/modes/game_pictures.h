@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string_view>
 
 #include "game/data/layout_records.h"
@@ -26,6 +27,7 @@ class CUnitIconSheet {
 
 /// All pictures of the tactics screens. One that is missing, or asked for by an index or a name
 /// that does not exist, holds nothing and draws nothing. References last as long as this does.
+/// Most are read at their first use, since reading them all would double the time to start.
 class GamePictures {
  public:
   void Load();
@@ -44,8 +46,8 @@ class GamePictures {
   const CUnitIconSheet& GetUnitIcons() const { return unitIcons_; }
 
  private:
-  std::map<std::string_view, CPicture> listed_;
-  std::array<CPicture, kPortraitCount> portraits_;
+  mutable std::map<std::string_view, std::optional<CPicture>> listed_;
+  mutable std::array<std::optional<CPicture>, kPortraitCount> portraits_;
   CPicture battleMap_;
   CPicture minimap_;
   CUnitIconSheet unitIcons_;
