@@ -1,5 +1,6 @@
 #include "platform/desktop/sdl_window.h"
 
+#include <string_view>
 #include <utility>
 
 #include "base/text.h"
@@ -39,6 +40,11 @@ std::optional<WindowEvent> TranslateButton(const SDL_MouseButtonEvent& event) {
   return std::nullopt;
 }
 
+bool CanWaitForEvents(const char* driver) {
+  const std::string_view name = driver ? driver : "";
+  return name == "x11" || name == "wayland";
+}
+
 }  // namespace
 
 std::unique_ptr<Window> SdlWindow::Open(MainThread& mainThread, const WindowSetup& setup) {
@@ -61,6 +67,10 @@ SdlWindow::SdlWindow(MainThread& mainThread, const WindowSetup& setup) : mainThr
   if (setup.fullScreen) SdlWindow::SetFullScreen(true);
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StopTextInput();  // Keeps input methods away from the shortcut keys.
+  driverWaits_ = CanWaitForEvents(SDL_GetCurrentVideoDriver());
+  SDL_RendererInfo info;
+  keepsWindowPixels_ =
+      SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlWindow::~SdlWindow() {
@@ -139,6 +149,16 @@ std::optional<WindowEvent> SdlWindow::Translate(const SDL_WindowEvent& event) {
   }
 }
 
+void SdlWindow::WaitForEvent(int timeoutMs) {
+  if (driverWaits_) {
+    SDL_WaitEventTimeout(nullptr, timeoutMs);
+    return;
+  }
+  // Such a driver has no input, and nothing else posts events while the game thread is parked.
+  SDL_Delay(timeoutMs);
+  SDL_PumpEvents();
+}
+
 void SdlWindow::WaitForWake() { mainThread_.ServeUntilWoken(); }
 
 void SdlWindow::Wake() { mainThread_.Wake(); }
@@ -160,10 +180,29 @@ void SdlWindow::Present(std::span<const Rect> rects, bool waitVSync) {
     if (std::exchange(waitsForVSync_, waitVSync) != waitVSync) {
       SDL_RenderSetVSync(renderer_, waitVSync);
     }
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    DrawPicture(rects);
     SDL_RenderPresent(renderer_);
   });
+}
+
+void SdlWindow::DrawPicture(std::span<const Rect> rects) {
+  Size output;
+  Size picture;
+  SDL_GetRendererOutputSize(renderer_, &output.w, &output.h);
+  SDL_RenderGetLogicalSize(renderer_, &picture.w, &picture.h);
+  const bool unchangedSince = std::exchange(lastOutput_, output) == output;
+  // Where the window keeps its pixels and shows the picture at its own size, only what changed
+  // is copied. Any other renderer has to be given the whole picture.
+  if (keepsWindowPixels_ && unchangedSince && output == picture) {
+    for (const Rect& rect : rects) {
+      const SDL_Rect area{rect.x, rect.y, rect.w, rect.h};
+      SDL_RenderCopy(renderer_, texture_, &area, &area);
+    }
+    return;
+  }
+  // Only an output of another shape has bars beside the picture, and they need clearing.
+  if (output.w * picture.h != output.h * picture.w) SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
 }
 
 bool SdlWindow::SetFullScreen(bool fullScreen) {

@@ -21,7 +21,7 @@ class SdlWindow : public TrackingWindow {
   ~SdlWindow() override;
 
   std::optional<WindowEvent> PollEvent() override;
-  void WaitForEvent(int timeoutMs) override { SDL_WaitEventTimeout(nullptr, timeoutMs); }
+  void WaitForEvent(int timeoutMs) override;
   void WaitForWake() override;
   void Wake() override;
   void PostClose() override;
@@ -34,6 +34,7 @@ class SdlWindow : public TrackingWindow {
   void CreateBackBuffer(Size size);
   std::optional<WindowEvent> Translate(const SDL_Event& event);
   std::optional<WindowEvent> Translate(const SDL_WindowEvent& event);
+  void DrawPicture(std::span<const Rect> rects);
 
   MainThread& mainThread_;
   SDL_Window* window_ = nullptr;
@@ -44,6 +45,12 @@ class SdlWindow : public TrackingWindow {
   int bytesPerPixel_ = 0;
   bool waitsForVSync_ = false;
   bool hasFocus_ = true;
+  /// Whether SDL can block on the video driver's events; for other drivers it checks every
+  /// millisecond.
+  bool driverWaits_ = false;
+  /// Whether the renderer draws into the window's own pixels, which it keeps between presents.
+  bool keepsWindowPixels_ = false;
+  Size lastOutput_;  ///< The window's size in pixels at the last present.
 };
 
 }  // namespace hextale
