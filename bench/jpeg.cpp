@@ -53,7 +53,7 @@ double MeasureDecoding(JpegSampling sampling) {
   CPicture picture(kScreenSize);
   CJpegDecoder decoder;
   const auto decode = [&] {
-    if (!decoder.Decode(stream, picture)) std::abort();
+    if (decoder.Decode(stream, picture) != JpegResult::kDecoded) std::abort();
   };
   return TimeRatio(decode, [&] { DecodeWithPeer(stream, picture); });
 }

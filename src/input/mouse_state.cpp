@@ -5,6 +5,7 @@
 namespace hextale {
 
 void CMouseState::SetButton(MouseButton button, bool down) {
+  if (!IsButton(button)) return;
   buttons_[button].held = down;
   if (down) buttons_[button].clicked = true;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/arithmetic.h"
 #include "base/geometry.h"
 
 namespace hextale {
@@ -10,16 +11,17 @@ class Window;
 
 enum MouseButton : int { kLeftButton, kRightButton, kMiddleButton, kMouseButtonCount };
 
-/// The mouse as one frame sees it.
+/// The mouse as one frame sees it. Numbers that are no button are never down.
 class CMouseState {
  public:
   Point GetPosition() const { return position_; }
   /// +1 for a turn away from the player in this frame, -1 for one towards them, else 0.
   int GetWheel() const { return wheel_; }
-  bool IsClicked(MouseButton button) const { return buttons_[button].clicked; }
+  bool IsClicked(MouseButton button) const { return IsButton(button) && buttons_[button].clicked; }
   bool IsAnyClicked() const { return IsClicked(kLeftButton) || IsClicked(kRightButton); }
-  bool IsHeld(MouseButton button) const { return buttons_[button].held; }
-  bool WasHeld(MouseButton button) const { return buttons_[button].wasHeld; }
+  bool IsHeld(MouseButton button) const { return IsButton(button) && buttons_[button].held; }
+  bool WasHeld(MouseButton button) const { return IsButton(button) && buttons_[button].wasHeld; }
+  static bool IsButton(int button) { return InRange(button, kMouseButtonCount); }
 
   void SetPosition(Point position) { position_ = position; }
   void SetWheel(int wheel) { wheel_ = wheel; }

@@ -1,6 +1,9 @@
+#include <numeric>
+
 #include "core/app/frame_cadence.h"
 #include "core/app/startup_checks.h"
 #include "core/engine/cg_list_name.h"
+#include "core/save/system_file.h"
 #include "support/game_test.h"
 
 namespace hextale {
@@ -78,6 +81,49 @@ TEST_F(Application, FindsItsWindowAgainButKeepsItOnTheDesktop) {
   player->Restart();
   EXPECT_EQ(player->GetWindow().GetSetup().position, (Point{1920 - 800, 70}));
   EXPECT_TRUE(player->GetWindow().GetSetup().fullScreen);
+}
+
+TEST_F(Application, CountsTheCgListsUpToTheFirstMissingOne) {
+  const auto upTo = [](int last) {
+    std::vector<int> numbers(last);
+    std::iota(numbers.begin(), numbers.end(), 1);
+    return numbers;
+  };
+  const struct {
+    std::vector<int> lists;
+    int count, rows;
+  } cases[] = {{{}, 0, 20},
+               {{1, 2, 4, 5}, 2, 2},
+               {upTo(20), 20, 20},
+               {upTo(120), 120, 120},
+               {upTo(kMaxCgLists + 1), kMaxCgLists, kMaxCgLists}};
+  for (const auto& [lists, count, rows] : cases) {
+    for (int list = 1; list <= kMaxCgLists + 1; ++list) folder.Remove(GetCgListFileName(list));
+    for (const int list : lists) folder.WriteText(GetCgListFileName(list), "ev1");
+    CSystemFile& file = Start().GetGame().GetSystemFile();
+    EXPECT_EQ(file.GetCgListFileCount(), count);
+    // The count divides the table of seen pictures into rows.
+    file.SetCgFlag(rows - 1, 0);
+    file.SetCgFlag(rows, 0);
+    EXPECT_TRUE(file.GetCgFlag(rows - 1, 0)) << count;
+    EXPECT_FALSE(file.GetCgFlag(rows, 0)) << count;
+  }
+}
+
+TEST_F(Application, CountsTheScriptsOfTheListOrTakesTheLeastWithout) {
+  const struct {
+    std::string_view settings, list;
+    int rows;
+  } cases[] = {{"", "a b c", 3}, {"", "a", 2}, {"", "", 64}, {"noScriptFlag 1", "a b c", 2}};
+  for (const auto& [settings, list, rows] : cases) {
+    folder.OverrideSettings("game", settings);
+    folder.WriteText("spt\\project.xtx", list);
+    CSystemFile& file = Start().GetGame().GetSystemFile();
+    file.SetMessageFlag(rows - 1, 0);
+    file.SetMessageFlag(rows, 0);
+    EXPECT_TRUE(file.GetMessageFlag(rows - 1, 0)) << rows;
+    EXPECT_FALSE(file.GetMessageFlag(rows, 0)) << rows;
+  }
 }
 
 }  // namespace

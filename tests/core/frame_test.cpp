@@ -252,6 +252,30 @@ TEST_F(Frame, FadesRunInPlaceOfTheStepAndAClickEndsThem) {
   EXPECT_EQ(Leave(62), "C60 P60 flip E60 I62 ");
 }
 
+TEST_F(Frame, AnExitLeavesTheExitColourForTheNextScreen) {
+  // The screen that is left is painted with its number, 60.
+  const std::string exits =
+      "exitFadeOutType -1 exitFadeOutTime 2 exitFadeOutColorB 200 exitFadeOutSpecialMode 62 "
+      "exitFadeOutColorSpecialB 100 exitFadeOutTypeSpecial 5 ";
+  const struct {
+    std::string settings;
+    int to;
+    Pixel left;
+  } cases[] = {{exits + "exitFadeOutTimeSpecial 2 fillExitScreenFlagSpecial 1", 61, 200},
+               {exits + "exitFadeOutTimeSpecial 2 fillExitScreenFlagSpecial 1", 62, 200},
+               {exits + "exitFadeOutTimeSpecial 0 fillExitScreenFlagSpecial 1", 62, 200},
+               {exits + "exitFadeOutTimeSpecial 2", 62, 60}};
+  for (const auto& [settings, to, left] : cases) {
+    modeSettings[60] = settings;
+    StartRecording();
+    RunFrame();
+    Leave(to);
+    for (int i = 0; i < 3 && Game().GetCurrentMode() != to; ++i) RunFrame();
+    EXPECT_EQ(Game().GetCurrentMode(), to) << settings;
+    EXPECT_EQ(Game().GetCapturePicture(0).GetPixels()[0], left) << settings;
+  }
+}
+
 TEST_F(Frame, InputIsSeenByExactlyOneStep) {
   StartRecording();
   const auto seen = [&](std::initializer_list<WindowEvent> events) {
@@ -272,6 +296,7 @@ TEST_F(Frame, InputIsSeenByExactlyOneStep) {
   using enum WindowEvent::Type;
   EXPECT_EQ(seen({{kButtonDown}, {kButtonUp}, {kKeyDown, kKeyInsert}}), "click held pageup ");
   EXPECT_EQ(seen({}), "");
+  EXPECT_EQ(seen({{kButtonDown, 5}, {kButtonDown, -1}, {kButtonUp, 3}}), "") << "no such buttons";
   EXPECT_EQ(seen({{kButtonDown}, {kKeyDown, kKeyCtrl}}), "click held ctrl skip ");
   EXPECT_EQ(seen({{kKeyDown, kKeyPad2}}), "held wheel-1 ctrl skip ");
   EXPECT_EQ(seen({{kButtonUp}, {kKeyUp, kKeyCtrl}, {kKeyDown, kKeyEscape}}), "pageup ");

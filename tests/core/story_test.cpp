@@ -56,6 +56,7 @@ class FakeScreen : public CModeBase, public MessageScreen, public ChoiceScreen {
   void SetChoiceText(int row, std::string_view text) override { Log("row {} {}", row, text); }
   void SetRowCounts(int rows, int choices) override { Log("rows {} + {}", rows, choices); }
   void SetTimeLimit(int limit, int choice) override { Log("limit {} then {}", limit, choice); }
+  void HideWindowOnReturn() override {}
 
   int next = kNoMode;
 
@@ -416,10 +417,16 @@ TEST_F(Story, ABackScriptEndsOrFailsToLoadQuietly) {
   EXPECT_TRUE(screen.HasBackScriptEnded());
   EXPECT_EQ(Game().GetVar(100), 1);
 
+  // Without its file, a screen shows the animation held before, from its start.
   folder.Remove("spt\\two.spt");
   EnterScreenWithBackScript("backScriptName two");
-  player->Frames(5);
-  EXPECT_EQ(Game().GetVar(100), 1);
+  EXPECT_EQ(Game().GetVar(100), 2);
+  player->Frames(6);
+  EXPECT_EQ(Game().GetVar(100), 7);
+  // The script that is held is not read again.
+  folder.Remove("spt\\back.spt");
+  EnterScreenWithBackScript("backScriptName back");
+  EXPECT_EQ(Game().GetVar(100), 8);
   EXPECT_FALSE(Game().LoadBackScript("unlisted"));
   EXPECT_EQ(platform.boxes, Lines{"LOAD BACK SCRIPT ERROR: unlisted"});
 }

@@ -157,5 +157,23 @@ TEST_F(ColourTest, FlickerTakesItsPhasesFromTheGenerator) {
   EXPECT_EQ(Record().frame, 0);
 }
 
+TEST_F(ColourTest, FlickerWithoutShownOrHiddenFramesHidesForOneCountAtATime) {
+  constexpr int kPhase = 45 - EffectLayerRecord::kFirstParamInt;
+  Show(image, kPosition);
+  Start(109, {0, 3, 0, 0});
+  int hiddenPhases = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    Run(1);
+    const auto phase = Record().params[kPhase];
+    const auto countdown = Record().params[kPhase + 1];
+    ASSERT_NE(phase, 1) << frame;
+    if (phase != 2) continue;
+    EXPECT_LE(countdown, 1) << frame;
+    hiddenPhases += countdown == 1;
+    EXPECT_TRUE(ScreenEquals(backdrop)) << frame;
+  }
+  EXPECT_GE(hiddenPhases, 8);
+}
+
 }  // namespace
 }  // namespace hextale

@@ -250,5 +250,21 @@ TEST_F(MaskSweepTest, BandOfLightCrossesThePictureInEachDirection) {
   }
 }
 
+TEST_F(MaskSweepTest, BandWithoutSoftEdgesIsAHardStripe) {
+  for (const int softPercent : {0, -30}) {
+    // Down the rows: the band's back has travelled 60 - 40 rows past the picture's top at row 30.
+    DrawAt(10, 112, {20, 0, 40, softPercent, 0, 0, 200});
+    EXPECT_TRUE(ScreenIs(
+        [&](Point at, Pixel below) {
+          const int light = at.y >= 20 && at.y < 60 ? 200 : 0;
+          const Pixel lit =
+              PerChannel(image.At(at.x, at.y), 0, [&](int a, int) { return a + light; });
+          return MixEachTerm(lit, below, Mask(at) == 255 ? 256 : Mask(at));
+        },
+        kArea))
+        << softPercent;
+  }
+}
+
 }  // namespace
 }  // namespace hextale

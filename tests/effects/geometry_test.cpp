@@ -126,6 +126,52 @@ TEST_F(GeometryTest, RotationTurnsAnticlockwiseAboutThePivot) {
   });
 }
 
+/// A double in 16.16 as the rotation takes it: a negative whole number comes out one lower.
+uint32_t RotationFixed16(double v) {
+  const int64_t whole = static_cast<int64_t>(std::trunc(v)) - (v < 0);
+  return static_cast<uint32_t>(whole * 65536) +
+         (static_cast<uint32_t>(std::trunc((v - whole) * 65536)) & 0xFFFF);
+}
+
+TEST_F(GeometryTest, RotationWalksTheScreenByFixedPointSteps) {
+  const Image image = RandomImage({230, 170}, 3, true);
+  Show(image, {13, -7});
+  for (const int put : {0, 1, 2}) {
+    // At frame 7 of 20 the angle is -35.9 degrees, taken as 324.1, and the zoom 91 percent.
+    DrawAt(7, 64, {20, -10, -50, 11, -4, 130, 70, put});
+    const double angle = 3241 * 0.0017453277777777778;
+    const double c = std::cos(angle) * 100 / 91;
+    const double s = std::sin(angle) * 100 / 91;
+    const auto column = [&](double x, double y) {
+      return 126 + c * (x - 413) - s * (y - 293) + .5;
+    };
+    const auto row = [&](double x, double y) { return 81 + s * (x - 413) + c * (y - 293) + .5; };
+    const uint32_t perColumn[] = {RotationFixed16((column(kW, 0) - column(0, 0)) / kW),
+                                  RotationFixed16((row(kW, 0) - row(0, 0)) / kW)};
+    const uint32_t perRow[] = {RotationFixed16((column(0, kH) - column(0, 0)) / kH),
+                               RotationFixed16((row(0, kH) - row(0, 0)) / kH)};
+    Image expected = backdrop;
+    for (int y = 0; y < kH; ++y) {
+      uint32_t at[] = {RotationFixed16(column(0, 0)) + y * perRow[0],
+                       RotationFixed16(row(0, 0)) + y * perRow[1]};
+      for (int x = 0; x < kW; ++x, at[0] += perColumn[0], at[1] += perColumn[1]) {
+        const uint32_t u = at[0] >> 16, v = at[1] >> 16;
+        if (u >= 230 || v >= 170) continue;
+        const Pixel pixel = image.At(u, v);
+        const int k = put == 2 ? image.mask[v * 230 + u] : pixel == image.At(0, 0) ? 0 : 255;
+        Pixel& shown = expected.At(x, y);
+        if (put == 0 || k == 255) {
+          shown = pixel;
+        } else if (k != 0) {
+          shown = PerChannel(pixel, shown,
+                             [=](int a, int b) { return a * k / 256 + b * (255 - k) / 256; });
+        }
+      }
+    }
+    EXPECT_TRUE(ScreenEquals(expected)) << put;
+  }
+}
+
 TEST_F(GeometryTest, ZoomScalesEachDirectionAboutThePivot) {
   ShowCoded({200, 100}, {-8, 7});
   DrawAt(10, 65, {20, 10, -5, 700, 50, 100});
@@ -262,6 +308,11 @@ TEST_F(GeometryTest, TileZoomStacksItsPlanesFromTheNewest) {
   // A plane of depth 0 is passed over.
   DrawAt(0, 102, {20, 2, 320, 20, 0, 300, 200});
   expectPlanes({{150, 100}});
+  // So is one whose tiles come out empty, and the nearer plane after it is drawn all the same.
+  ASSERT_TRUE(Start(102, {20, 2, 20000, 20, -19900, 300, 200}));
+  Run(1);
+  Draw();
+  expectPlanes({{100, 100}});
 }
 
 TEST_F(GeometryTest, ScreenShakeGoesThroughFourStepsAndEndsOrRepeats) {

@@ -101,6 +101,56 @@ TEST_F(GlowAndMaskTest, RainbowScrollsThroughTheMask) {
   EXPECT_TRUE(ScreenIs(painted, {-7, -10, 40, 620}));
 }
 
+/// Effects that keep what moves in their object wind it on for every layer that runs them, except
+/// effect 56, which keeps each layer's copies apart. Layer 5 runs the effect beside layer 4 for a
+/// while; then layer 4 alone shows what a single layer shows after as many windings, for which the
+/// generator has made as many draws.
+TEST_F(GlowAndMaskTest, LayersThatRunOneEffectShareWhatItsObjectHolds) {
+  constexpr int kTogether = 30;
+  const Image image = RandomImage({300, 620}, 2, true);
+  const auto play = [&](int number, const std::vector<int32_t>& arguments, int together,
+                        int frames) {
+    CEffectLayers stage{CreateEffect};
+    ShowOnLayer(stage, 0, ToPicture(backdrop));
+    for (const int layer : {kLayer, 5}) {
+      ShowOnLayer(stage, layer, ToPicture(image), {-7, -10});
+      // Both Starts set the shared parts up alike, so a single one would leave the same.
+      SeedRandom(kSeed);
+      stage.StartEffect(layer, number, arguments);
+    }
+    // So that effect 82 scrolls from its first drawing on.
+    stage.AdvanceLayers(1);
+    for (int frame = 0; frame < frames; ++frame) {
+      if (frame == together) stage.ResetLayer(5);
+      DrawLayerFrame(stage);
+      EndLayerFrame(stage);
+    }
+    return std::pair{CopyScreen(), GetRandomState()};
+  };
+  const struct {
+    int number;
+    std::vector<int32_t> arguments;  ///< Such that nothing but the shared parts changes.
+    bool shared;
+  } cases[] = {{15, {1}, true},
+               {26, {}, true},
+               {42, {}, true},
+               {82, {9999, 200, 130}, true},
+               {85, {}, true},
+               {96, {20, 75, 75}, true},
+               {56, {20, 5, 30, 2, 0, 0}, false}};
+  WritePicture(folder, "sys\\kirakira", RandomImage({64, 64}, 5));
+  for (const auto& c : cases) {
+    const auto [together, draws] = play(c.number, c.arguments, kTogether, kTogether + 1);
+    const int windings = c.shared ? 2 * kTogether + 1 : kTogether + 1;
+    play(c.number, c.arguments, 0, windings);
+    EXPECT_TRUE(ScreenEquals(together)) << c.number;
+    // Effect 56 draws for the scatter of each layer.
+    EXPECT_TRUE(!c.shared || GetRandomState() == draws) << c.number;
+    play(c.number, c.arguments, 0, c.shared ? kTogether + 1 : 2 * kTogether + 1);
+    EXPECT_TRUE(!ScreenEquals(together) || GetRandomState() != draws) << c.number;
+  }
+}
+
 class BlotchTest : public SeededEffectTest {
  protected:
   BlotchTest() {

@@ -77,32 +77,38 @@ TEST_F(SwarmTest, WanderersWalkVanishAndKeepToTheirEdges) {
 }
 
 TEST_F(SwarmTest, FloatersTurnAtTheSidesOfTheirArea) {
-  EXPECT_TRUE(FollowsModel(111, {0, 50, 20, 30, 100, 50, 220, 60, 3, 4, 2, 2, 9, 800}, 40, [&] {
-    struct Sprite {
-      int x, y, speed, age;
-    };
-    std::vector<Sprite> sprites(40);
-    for (Sprite& s : sprites) {
-      s.x = 100 + Random() % 200;
-      s.y = 50 + Random() % 30;
-      s.speed = Signed(2 + Random() % 8);
-    }
-    for (int i = 0; i < 40 * 40; ++i) {
-      Sprite& s = sprites[i % 40];
-      if (Random() % 10000 < 800) {
+  // All 40 sprites are placed at the start, but only the count's move and are drawn.
+  for (const int count : {50, 7}) {
+    const std::vector arguments{0, count, 20, 30, 100, 50, 220, 60, 3, 4, 2, 2, 9, 800};
+    const int moving = std::min(count, 40);
+    EXPECT_TRUE(FollowsModel(111, arguments, 40, [&] {
+      struct Sprite {
+        int x, y, speed, age;
+      };
+      std::vector<Sprite> sprites(40);
+      for (Sprite& s : sprites) {
+        s.x = 100 + Random() % 200;
+        s.y = 50 + Random() % 30;
         s.speed = Signed(2 + Random() % 8);
-        s.age = 0;
-        s.y = std::clamp(s.y + Random() % 5 - 2, 50, 80);
       }
-      s.x += s.speed;
-      if (s.x < 100 || s.x > 300) s.speed = -s.speed;
-      s.x = std::clamp(s.x, 100, 300);
-      ++s.age;
-    }
-    for (int i = 0; const Sprite& s : sprites) {
-      sheet.Put({s.x, s.y}, Cell(i++ % 3 * 2 + (s.speed > 0), s.age / 2 % 4), true);
-    }
-  }));
+      for (int i = 0; i < 40 * moving; ++i) {
+        Sprite& s = sprites[i % moving];
+        if (Random() % 10000 < 800) {
+          s.speed = Signed(2 + Random() % 8);
+          s.age = 0;
+          s.y = std::clamp(s.y + Random() % 5 - 2, 50, 80);
+        }
+        s.x += s.speed;
+        if (s.x < 100 || s.x > 300) s.speed = -s.speed;
+        s.x = std::clamp(s.x, 100, 300);
+        ++s.age;
+      }
+      for (int i = 0; i < moving; ++i) {
+        const Sprite& s = sprites[i];
+        sheet.Put({s.x, s.y}, Cell(i % 3 * 2 + (s.speed > 0), s.age / 2 % 4), true);
+      }
+    })) << count;
+  }
 }
 
 TEST_F(SwarmTest, OrbitBringsItsSpritesInOneByOneAndTurnsEitherWay) {
@@ -148,6 +154,7 @@ TEST_F(SwarmTest, SwarmsThatLiveInTheRecordGoOnAlikeAfterALoad) {
 }
 
 TEST_F(SwarmTest, OrbsLieAlongTheirLineAndBlink) {
+  // The eleventh argument asks for 3 rings, but a script cannot lift the limit of 2.
   EXPECT_TRUE(FollowsModel(51, {60, 8, 0, 500, 100, 300, 560, 400, 500, 100, 3}, 31, [] {
     struct Orb {
       int place, radius, inner;
@@ -161,7 +168,7 @@ TEST_F(SwarmTest, OrbsLieAlongTheirLineAndBlink) {
       o.place = Random() % 18 + 150 * (j + 1) / 8;
       o.radius = j == 7 ? Random() % 12 + 12 : Random() % 64 + 16;
       o.color = {Random() % 64 + 24, Random() % 64 + 24, Random() % 64 + 24};
-      if (rings < 3 && (Random() % 100 < 18 || j == 5)) {
+      if (rings < 2 && (Random() % 100 < 18 || j == 5)) {
         ++rings;
         o.radius = Random() % 64 + 72;
         o.inner = o.radius - Random() % 16 - 20;
@@ -190,31 +197,36 @@ TEST_F(SwarmTest, OrbsLieAlongTheirLineAndBlink) {
 }
 
 TEST_F(SwarmTest, ScratchesBounceInsideTheirArea) {
-  EXPECT_TRUE(FollowsModel(55, {0, 740, -5, 500, 90, 12, 9, 1, 2, 3, 25, 40, 70}, 45, [] {
-    struct Scratch {
-      int x, speed, change, life;
-    };
-    const auto place = [](Scratch& s) {
-      s.change = Random() % 20 + 10;
-      s.life = 25 + Signed(Random() % 10);
-      s.x = (740 + Random() % 57) * 256;
-      s.speed = Signed(Random() % 1024 + 128);
-    };
-    std::vector<Scratch> scratches(10);
-    for (Scratch& s : scratches) place(s);
-    for (int i = 0; i < 45 * 10; ++i) {
-      Scratch& s = scratches[i % 10];
-      if (--s.life < 1) place(s);
-      if (--s.change < 1) {
+  // All 10 scratches are placed at the start, but only the count's move and are drawn.
+  for (const int count : {12, 3}) {
+    const std::vector arguments{0, 740, -5, 500, 90, count, 9, 1, 2, 3, 25, 40, 70};
+    const int moving = std::min(count, 10);
+    EXPECT_TRUE(FollowsModel(55, arguments, 45, [&] {
+      struct Scratch {
+        int x, speed, change, life;
+      };
+      const auto place = [](Scratch& s) {
         s.change = Random() % 20 + 10;
+        s.life = 25 + Signed(Random() % 10);
+        s.x = (740 + Random() % 57) * 256;
         s.speed = Signed(Random() % 1024 + 128);
+      };
+      std::vector<Scratch> scratches(10);
+      for (Scratch& s : scratches) place(s);
+      for (int i = 0; i < 45 * moving; ++i) {
+        Scratch& s = scratches[i % moving];
+        if (--s.life < 1) place(s);
+        if (--s.change < 1) {
+          s.change = Random() % 20 + 10;
+          s.speed = Signed(Random() % 1024 + 128);
+        }
+        const int unbounded = s.x + s.speed;
+        s.x = std::clamp(unbounded, 740 * 256, 797 * 256 - 1);
+        if (s.x != unbounded) s.speed = -s.speed;
+        if (Random() % 100 < 70 && i >= 44 * moving) FillBox({s.x / 256, 0, 4, 90}, {1, 2, 3});
       }
-      const int unbounded = s.x + s.speed;
-      s.x = std::clamp(unbounded, 740 * 256, 797 * 256 - 1);
-      if (s.x != unbounded) s.speed = -s.speed;
-      if (Random() % 100 < 70 && i >= 44 * 10) FillBox({s.x / 256, 0, 4, 90}, {1, 2, 3});
-    }
-  }));
+    })) << count;
+  }
 }
 
 TEST_F(SwarmTest, SpriteParticlesSwayAnimateAndRespawn) {

@@ -239,6 +239,21 @@ TEST_F(WaveBufferTest, PackOffsetsAreCheckedAndTheLastRecordIsNoSound) {
   }
 }
 
+TEST_F(WaveBufferTest, KeepsAHundredPackIndexesAndLoadsNoFurtherPack) {
+  const auto nameOf = [](int pack) {
+    return std::string{char('a' + pack / 10), char('0' + pack % 10)};
+  };
+  std::map<std::string, Bytes> voices;
+  const Bytes vaw = EncodeVaw(MakeTone(300, 10));
+  for (int pack = 0; pack <= 100; ++pack) voices[nameOf(pack)] = vaw;
+  WriteVoicePacks(folder, voices);
+  CWaveBuffer wave;
+  for (int pack = 0; pack <= 100; ++pack) {
+    EXPECT_EQ(wave.LoadFromPack(nameOf(pack)), pack < 100) << pack;
+  }
+  EXPECT_TRUE(wave.LoadFromPack(nameOf(0)));
+}
+
 TEST(BgmPlaylist, FollowsItsRepeatsAndAlwaysComesToAName) {
   const std::pair<std::string, std::string> cases[] = {
       {"a [2:b e] d", "abebed"},
@@ -357,6 +372,20 @@ TEST_F(BgmTest, FadesHaveTheirLevelsEvenWhileBeingPolled) {
   poll(780);
   EXPECT_TRUE(player.IsPlaying());
   poll(20);
+  EXPECT_FALSE(player.IsPlaying());
+}
+
+TEST_F(BgmTest, AFadeOutGoesOnFromTheLevelThatTheFadeInReached) {
+  AddPiece("a", 441, 2000);
+  player.Play("a", kLoopForever, 100, 20);
+  GetClock().Sleep(1000);
+  player.IsPlaying();
+  EXPECT_NEAR(MeasureLevel(), -5000, 60);
+  player.Stop(5);  // Ten of twenty ticks were left, which is two and a half of five: two.
+  EXPECT_NEAR(MeasureLevel(), -4000, 60);
+  GetClock().Sleep(250);
+  EXPECT_TRUE(player.IsPlaying());
+  GetClock().Sleep(100);
   EXPECT_FALSE(player.IsPlaying());
 }
 

@@ -184,6 +184,27 @@ TEST_F(SystemMenuTest, EachItemHasItsKeyAndItsScreenReturnsToTheGame) {
   EXPECT_TRUE(player->Until([&] { return Game().IsSkipMode(); }, kSettleFrames));
 }
 
+TEST_F(SystemMenuTest, TheWindowStaysHiddenOnAPageAndOnAChoice) {
+  outer.ShowPicture(0, "bg_scenery0").Say("Ann", "One.");
+  outer.Choose({.question = {"Well?"}, .options = {{"Stay"}, {"Go"}}});
+  StartStory();
+  const std::pair<int, Rect> screens[] = {{kModePrintMessage, {40, 450, 300, 60}},
+                                          {kModeSelectMessage, {120, 360, 300, 40}}};
+  for (const auto& [mode, text] : screens) {
+    ASSERT_TRUE(player->UntilMode(mode, kSettleFrames));
+    player->Frames(kSettleFrames);
+    const auto shown = Look(text);
+    OpenMenu();
+    ChooseItem(SystemMenu::kHideWindow);
+    ASSERT_TRUE(player->UntilMode(mode, kSettleFrames));
+    player->Frames(kSettleFrames);
+    EXPECT_NE(Look(text), shown) << mode;
+    Choose(kNowhere);
+    EXPECT_EQ(Look(text), shown) << mode << ": a click shows it again";
+    player->Click(kNowhere);
+  }
+}
+
 TEST_F(SystemMenuTest, EndingAsksFirst) {
   StartOnAPage("warningMenuPrintFlag 0");
   OpenMenu();

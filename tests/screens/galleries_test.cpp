@@ -259,6 +259,19 @@ TEST_F(ViewerTest, ACtrlDragStopsTheScrollAndKeepsToThePicture) {
   EXPECT_TRUE(ShowsCropAt({200, 0}));
 }
 
+TEST_F(ViewerTest, AskingForAnotherCgHoldsTheScrollEvenWhenThereIsNone) {
+  View("[→2:4_0↓2:4_0]evbig");
+  EXPECT_TRUE(ShowsCropAt({50, 25}));
+  player->Press(kAside, kMiddleButton);
+  player->Frames(3);
+  EXPECT_TRUE(ShowsCropAt({50, 25}));
+  player->Release(kMiddleButton);
+  EXPECT_TRUE(ShowsCropAt({100, 50}));
+  player->Click(kAside);
+  EXPECT_TRUE(ShowsCropAt({100, 50})) << "a click with only this CG seen";
+  EXPECT_EQ(Game().GetGalleryChoice().cgNumber, 0);
+}
+
 TEST_F(ViewerTest, ASmallOrTransparentCgLiesOnItsBackdrop) {
   Coded("ev\\evsmall", {200, 100}, 2);
   Coded("ta\\tasmall", {200, 100}, 2);

@@ -10,6 +10,7 @@
 #include "input/mouse_state.h"
 #include "screens/minigames/card_game.h"
 #include "screens/minigames/catch_game.h"
+#include "screens/minigames/congratulation.h"
 #include "screens/minigames/mini_game_manager.h"
 #include "screens/minigames/swap_puzzle.h"
 #include "support/graphics_test.h"
@@ -118,6 +119,9 @@ TEST_F(MiniGames, CatchTakesEachPieceOnlyInItsOwnHole) {
   EXPECT_EQ(Click(hole(catchPiece()) - Point{1, 0}), kNone);
   const int filled = catchPiece();
   EXPECT_EQ(Click(hole(filled)), kGood);
+  const CMiniGameCatch::Piece& placed = game.GetPieces()[filled];
+  EXPECT_EQ(placed.hole, CMiniGameCatch::kNoHole);
+  EXPECT_EQ(placed.source, CMiniGameCatch::GetHoleRect(filled).Origin()) << "until it leaves";
   catchPiece();
   EXPECT_EQ(Click(hole(filled)), kNone);
   EXPECT_EQ(game.GetHeldPiece(), nullptr);
@@ -126,6 +130,28 @@ TEST_F(MiniGames, CatchTakesEachPieceOnlyInItsOwnHole) {
   EXPECT_EQ(events[kGood], 7);
   EXPECT_EQ(events[kClear], 1);
   EXPECT_EQ(PrintedAt(hole(4)), CodedPixel(1, hole(4)));
+}
+
+TEST_F(MiniGames, TheCongratulationBouncesAboutTheScreenAndNeverComesToRest) {
+  SeedRandom(4);
+  Congratulation congratulation("missing");  // The stand-in is 128 x 32.
+  congratulation.Restart();
+  EXPECT_EQ(congratulation.GetPosition(), (Point{400, 300}));
+  const Point farthest{800 - 128, 600 - 32};
+  const Rect room = Rect::At({}, {farthest.x + 1, farthest.y + 1});
+  int bounces = 0, walls = 0, framesOnFloor = 0;
+  for (int frame = 0; frame < 3000; ++frame) {
+    congratulation.Move();
+    const Point at = congratulation.GetPosition();
+    ASSERT_TRUE(room.Contains(at)) << frame;
+    // It may land on the floor exactly, and bounces in the next frame at the latest.
+    framesOnFloor = at.y == farthest.y ? framesOnFloor + 1 : 0;
+    ASSERT_LE(framesOnFloor, 2) << frame;
+    bounces += framesOnFloor == 1;
+    walls += at.x == 0 || at.x == farthest.x;
+  }
+  EXPECT_GT(bounces, 20);
+  EXPECT_GT(walls, 4);
 }
 
 TEST_F(MiniGames, SwapKeepsEveryTileAndIsClearedWithEmptyHands) {

@@ -1,6 +1,7 @@
 #include "authoring/script_builder.h"
 #include "media/graphics/picture.h"
 #include "media/graphics/screen.h"
+#include "media/movie/movie_player.h"
 #include "support/game_test.h"
 #include "support/numbered_movie.h"
 
@@ -118,6 +119,13 @@ TEST_F(MovieScreensTest, TheCodecErrorScreenGoesOnOrQuits) {
   };
   push(kCanButton);
   EXPECT_EQ(Game().GetCurrentMode(), kModeCodecError);
+  // The machine is checked once, unless it is asked to check again.
+  folder.Write("movie\\default.wmv", EncodeWmv(MakeNumberedMovie(2)));
+  EXPECT_EQ(Game().GetCodecLevel(), kCodecCannotOpen);
+  Game().SetCodecLevel(CCommonGame::kCodecUntested);
+  EXPECT_GE(Game().GetCodecLevel(), kCodecPlayable);
+  push(kCanButton);
+  EXPECT_EQ(Game().GetCurrentMode(), kModeSelectMovie);
   push(kNotButton);
   EXPECT_EQ(Game().GetCurrentMode(), kModeSelectMovie);
   push(kExitButton);

@@ -164,6 +164,15 @@ TEST_F(PlaceTest, OnlyAPresentOpenPlaceWithACharacterCanBeChosen) {
   EXPECT_EQ(GetAnswers(), 34);
 }
 
+TEST_F(PlaceTest, ThePlaceIsAnsweredOnlyWhenTheExitFadeIsOver) {
+  AskWith("exitFadeOutType -1 exitFadeOutTime 6");
+  const int answer = Game().GetVariableIndex("answer");
+  player->Click({350, 350});
+  ASSERT_TRUE(player->Until([&] { return Game().GetVar(answer) != 0; }, 30));
+  // Nothing could read it before the screen had finished, which is when the script goes on.
+  EXPECT_EQ(GetAnswers(), 4);
+}
+
 TEST_F(PlaceTest, CharactersAnimateFromTheirOwnPicturesOrFromOneSheet) {
   const struct {
     const char* settings;

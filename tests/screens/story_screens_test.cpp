@@ -168,6 +168,17 @@ TEST_F(Messages, SkippingPassesWhatWasReadAndOneWaitingPage) {
   EXPECT_FALSE(Game().IsMessageRead(2));
 }
 
+TEST_F(Messages, AClickEndsSkippingAfterTheSkipHasPassedItsPage) {
+  script.Narrate("read").Narrate("next");
+  Play(0);
+  Game().SetMessageRead(0);
+  Game().SetSkipMode(true);
+  player->Click(kNowhere);
+  EXPECT_FALSE(Game().IsSkipMode());
+  EXPECT_EQ(FirstLine(), "next");
+  EXPECT_EQ(CountFramesOfPage(), 200);
+}
+
 TEST_F(Messages, HidingAndTheBacklogWaitForACompletePageAndDoNotTurnIt) {
   script.Say("Ann", "ABCDEFGH");
   Play(0);

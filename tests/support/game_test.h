@@ -1,9 +1,13 @@
 #pragma once
 
 #include <optional>
+#include <sstream>
+#include <string>
 
 #include "core/engine/common_game.h"
+#include "core/engine/mode_number.h"
 #include "drive/player.h"
+#include "drive/steps.h"
 #include "support/platform_test.h"
 
 namespace hextale {
@@ -20,6 +24,27 @@ class GameTest : public PlatformTest {
   }
 
   CCommonGame& Game() { return player->GetGame(); }
+
+  /// Plays one of the steps files that the replays share, from tests/replays/common.
+  void PlayCommon(const std::string& name) {
+    std::ostringstream printed;
+    const std::string path = GetBuildFolder() + "/replays/common/" + name + ".steps";
+    ASSERT_EQ(RunSteps(*player, path, printed), "");
+  }
+
+  /// Starts the game again and loads the first slot from the title, which leaves the load screen.
+  void LoadFirstSlotAfterRestart() {
+    player->Restart();
+    PlayCommon("title");
+    player->Click(kLoadOnTitle);
+    ASSERT_TRUE(player->UntilMode(kModeLoad, 40));
+    player->Frames(12);
+    player->Click(kFirstSaveSlot);
+    ASSERT_TRUE(player->Until([&] { return Game().GetCurrentMode() != kModeLoad; }, 40));
+  }
+
+  static constexpr Point kLoadOnTitle{200, 345};
+  static constexpr Point kFirstSaveSlot{120, 150};
 
   std::optional<Player> player;
 };

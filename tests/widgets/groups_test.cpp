@@ -23,7 +23,8 @@ TEST_F(Groups, OnlyThePushedButtonOfAnArrayTakesInput) {
 }
 
 TEST_F(Groups, ArrowsTurnWithinThePagesAndLockOutTheBackButton) {
-  const auto settings = CSettingsView::Parse("upPrintMode 0");
+  WriteSheet("arrow", {16, 16});
+  const auto settings = CSettingsView::Parse("upPrintMode 0 upFilename arrow");
   CBackButton back(settings, "back");
   CUpDownButtons pager(settings);
   CBackUpDownButtons group(&back, &pager);
@@ -39,6 +40,16 @@ TEST_F(Groups, ArrowsTurnWithinThePagesAndLockOutTheBackButton) {
   EXPECT_EQ(group.GetPage(), 2);
   group.SetPageMax(0);
   EXPECT_EQ(group.GetPage(), 0);
+
+  // With a single page neither arrow shows or turns.
+  pager.LoadPictures();
+  group.SetPageMax(1);
+  group.Reset();
+  EXPECT_EQ(Decide(group, Wheel(-1)), -1);
+  EXPECT_EQ(Decide(group, Wheel(1)), -1);
+  StartFrame();
+  pager.Print();
+  EXPECT_TRUE(UpdateRects().empty());
 
   CBackUpDownButtons empty(nullptr, nullptr);
   EXPECT_EQ(Decide(empty, Wheel(1)), -1);

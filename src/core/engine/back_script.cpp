@@ -1,6 +1,7 @@
 #include "core/engine/back_script.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/engine/common_game.h"
 #include "media/graphics/screen.h"
@@ -18,9 +19,13 @@ constexpr int kBackScriptCapacity = 0x80000;
 CBackScript::CBackScript(CCommonGame& game, ScriptKeys keys)
     : game_(game), vm_(game, keys, kBackScriptCapacity) {}
 
-bool CBackScript::Load(int scriptNumber) {
-  loaded_ = vm_.Load(ScriptPath(game_.GetScriptList().GetCell(scriptNumber)));
-  return loaded_;
+void CBackScript::Load(int scriptNumber) {
+  // A missing file is recorded among the machine's errors, and the animation held before starts
+  // again in its place.
+  if (std::exchange(scriptNumber_, scriptNumber) != scriptNumber) {
+    vm_.Load(ScriptPath(game_.GetScriptList().GetCell(scriptNumber)));
+  }
+  vm_.Restart();
 }
 
 void CBackScript::Restart() {
@@ -45,7 +50,7 @@ int CBackScript::GetFramesLeft() const {
 }
 
 bool CBackScript::Step(bool force, bool loop) {
-  if (!loaded_ || (GetFramesLeft() > 0 && !force)) return false;
+  if (GetFramesLeft() > 0 && !force) return false;
   if (vm_.Run() != ScriptYieldCode::kEndOfSubScript) return false;
   if (!loop) return true;
   Restart();
@@ -78,7 +83,7 @@ bool CCommonGame::LoadBackScript(std::string_view name) {
     ShowBox(name, "LOAD BACK SCRIPT ERROR");
     return false;
   }
-  if (!backScript_->Load(number)) return false;
+  backScript_->Load(number);
   backScript_->Step(/*force=*/true, /*loop=*/true);
   backScript_->CountFrames();
   return true;

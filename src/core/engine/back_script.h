@@ -11,8 +11,9 @@ class CBackScript {
  public:
   CBackScript(CCommonGame& game, ScriptKeys keys);
 
-  /// Stands at the start of that script of the script list. After a failure nothing runs.
-  bool Load(int scriptNumber);
+  /// Stands at the start of that script of the script list. The file is read only for a script
+  /// other than the last one; when it cannot be, the code held before starts again instead.
+  void Load(int scriptNumber);
   void Restart();
 
   void StartWait(int frames);
@@ -33,7 +34,7 @@ class CBackScript {
 
   CCommonGame& game_;
   CScriptVM vm_;
-  bool loaded_ = false;
+  int scriptNumber_ = -1;  ///< The last one asked for, whether or not it could be read.
   StepKind stepKind_ = StepKind::kWait;
   int wait_ = 1;
   int transitionCounter_ = 0;

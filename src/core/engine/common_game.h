@@ -12,6 +12,7 @@
 #include "base/color.h"
 #include "base/geometry.h"
 #include "core/engine/config_type.h"
+#include "core/engine/game_hooks.h"
 #include "core/engine/mode_number.h"
 #include "core/engine/sound_memory.h"
 #include "core/engine/story_state.h"
@@ -71,8 +72,8 @@ using ModeFactory = std::unique_ptr<CModeBase> (*)(int mode, CCommonGame& game);
 /// The engine's game object. It owns every service and every screen, runs the frames, and is what
 /// screens and scripts talk to. Each section below is defined in the source file that it names,
 /// and the larger ones keep their state in a struct of their own. A game derives from it and fills
-/// in the hooks.
-class CCommonGame : public CScriptCallback {
+/// in the hooks of CGameHooks.
+class CCommonGame : public CScriptCallback, public CGameHooks {
  public:
   CCommonGame(Window& window, CSystemFile& systemFile, ModeFactory modeFactory,
               EffectFactory effectFactory = nullptr);
@@ -498,8 +499,10 @@ class CCommonGame : public CScriptCallback {
   CMoviePlayer& GetMoviePlayer();
   /// The CodecLevel of this machine, found out at the first call.
   int GetCodecLevel();
-  /// In place of the check, as when the player asks for the codec error screen.
+  /// In place of the check, as when the player asks for the codec error screen; kCodecUntested
+  /// has the next call check again.
   void SetCodecLevel(int level);
+  static constexpr int kCodecUntested = -1;
 
   // ---- Saving and loading (game_save.cpp, game_load.cpp) ----
 
@@ -525,53 +528,7 @@ class CCommonGame : public CScriptCallback {
   void ReadSavedGame(const SavedGame& save);
   void ResumeAfterLoad();
 
-  // ---- Hooks for the game's own class ----
-
-  virtual void OnModeInit(int /*mode*/) {}
-  virtual void OnModeExit(int /*exitCode*/) {}
-  /// A message is clicked forward, or the screen changes.
-  virtual void OnCutSound() {}
-  /// A complete message waits for the player.
-  virtual void OnMessageWait() {}
-
-  // The bodies of a save's extension chunks, which count from 0.
-  /// Fills the body; false fails the save.
-  virtual bool WriteExtSaveData(std::span<uint8_t> /*body*/, int /*chunk*/) { return true; }
-  /// Changes nothing; false refuses the save. Asked of every chunk before any is read.
-  virtual bool CheckExtSaveData(ByteView /*body*/, int /*chunk*/) const { return true; }
-  virtual void ReadExtSaveData(ByteView /*body*/, int /*chunk*/) {}
-
  protected:
-  /// The commands and functions of a script that the engine does not know.
-  virtual void GameCommand(int /*number*/, ScriptArguments) {}
-  virtual void GameFunction(int /*number*/, ScriptArguments) {}
-  virtual void OnCommandYield() {}
-  virtual void OnNewGame() {}
-  virtual void OnResumeAfterLoad() {}
-  /// A few words for the save's slot to show.
-  virtual std::string GetSaveTitle() const { return {}; }
-  virtual void OnBossComing() {}
-
-  enum class Arrow { kUp, kDown, kLeft, kRight };
-  virtual void OnArrowKey(Arrow) {}
-
-  // In the order in which a frame calls them.
-  virtual void OnFrameBegin(int /*elapsedMs*/) {}
-  virtual void BeforeModeCalc() {}
-  virtual void AfterModeCalc() {}
-  virtual void BeforeSubModeCalc() {}
-  virtual void AfterSubModeCalc() {}
-  virtual void BeforeModePrint() {}
-  virtual void AfterModePrint() {}
-  virtual void BeforeSubModePrint() {}
-  virtual void AfterSubModePrint() {}
-  virtual void BeforePresent() {}
-  virtual void BeforeFlip() {}
-  virtual void AfterFlip() {}
-  virtual void BeforeModeSwitch() {}
-  virtual void AfterModeSwitch() {}
-  virtual void OnFrameEnd() {}
-
   /// A derived class whose screens borrow from it calls this first in its destructor.
   void DestroyModes();
 

@@ -15,6 +15,12 @@ int CCommonGame::GetCodecLevel() {
   return *sound_->codecLevel;
 }
 
-void CCommonGame::SetCodecLevel(int level) { sound_->codecLevel = level; }
+void CCommonGame::SetCodecLevel(int level) {
+  if (level == kCodecUntested) {
+    sound_->codecLevel.reset();
+  } else {
+    sound_->codecLevel = level;
+  }
+}
 
 }  // namespace hextale

@@ -63,6 +63,7 @@ void CCommonGame::WindowProc(const WindowEvent& event) {
       input_.mouse.SetPosition(event.position);
       break;
     case WindowEvent::kButtonDown:
+      if (!CMouseState::IsButton(button)) break;
       input_.mouse.SetButton(button, true);
       windowState_->pendingPresses[button] = true;
       break;

@@ -144,9 +144,13 @@ int CModeBase::ExitMode(int mode) {
   exitCode_ = mode;
   const ModeFade& fade = fades_.GetExit(mode);
   if (fade.capturesScreen) CreateExitScreen();
-  if (fade.type != ModeFade::kNone && fade.frames > 0) {
-    exitCountdown_ = fade.frames;
-    return kNoMode;
+  if (fade.type != ModeFade::kNone) {
+    if (fade.frames > 0) {
+      exitCountdown_ = fade.frames;
+      return kNoMode;
+    }
+    // A fade without frames is over at once, and leaves what it would have left at its end.
+    if (fade.fillsScreen) FillExitScreen();
   }
   SetFinished();
   game_.SetBackScriptActive(false);

@@ -71,7 +71,8 @@ class CModeBase {
   virtual int ExitMode(int mode);
   /// The same, for a screen that is to come back to this one.
   int Visit(int mode);
-  /// Leaves the exit colour as the picture from which the next screen fades in.
+  /// Leaves the exit colour, that of the ordinary exit for the special exit too, as the picture
+  /// from which the next screen fades in.
   void FillExitScreen();
   void SetFinished() { finished_ = true; }
 

@@ -34,6 +34,8 @@ class ChoiceScreen {
   virtual void SetChoiceText(int row, std::string_view text) = 0;
   virtual void SetRowCounts(int questionRows, int choices) = 0;
   virtual void SetTimeLimit(int limit, int timeOutChoice) = 0;
+  /// The screen shows its window whenever it is entered; this has it come back hidden instead.
+  virtual void HideWindowOnReturn() = 0;
 };
 
 /// kModeBackLog.

@@ -62,6 +62,9 @@ class CEffectCrossFade : public CEffect<CrossFadeParams> {
                       *other, record.source.Origin());
   }
 
+  /// The layers take no hand-over, so the last frame goes on being drawn from this record. No
+  /// opacity is stored for a translucent end: its place holds the other layer's number, which Draw
+  /// still needs for that layer's picture.
   bool Finish(EffectLayerRecord& record, int) override {
     record.frame = record.frameCount;
     const Weights weights = GetWeights(record);

@@ -6,6 +6,9 @@ namespace hextale {
 
 bool CEffectBase::Start(EffectLayerRecord& record, EffectArguments arguments, int layer) {
   if (std::ssize(arguments) < traits_.requiredArguments) return false;
+  if (traits_.takenArguments > 0 && std::ssize(arguments) > traits_.takenArguments) {
+    arguments = arguments.first(traits_.takenArguments);
+  }
   StoreParams(record, arguments);
   TakeOver(record, traits_.fixedFrames != 0 ? traits_.fixedFrames : record.params[0]);
   OnStart(record, layer);

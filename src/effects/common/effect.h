@@ -43,6 +43,9 @@ enum class EffectEnd {
 struct EffectTraits {
   /// Start refuses fewer.
   int requiredArguments = 0;
+  /// Start ignores the arguments after this many, and their parameters keep their defaults; with 0,
+  /// every parameter can be given.
+  int takenArguments = 0;
   /// The length whatever the arguments say; with 0, the first parameter is the length.
   int32_t fixedFrames = 0;
   /// The picture is put before Draw; otherwise Draw draws all that the layer shows.

@@ -120,18 +120,26 @@ class CEffectShatter : public CEffect<ShatterParams> {
     if (!picture) return;
     const auto p = record.Read<Params>();
     const double time = Ease(record, 0, record.frameCount, p.easing);
-    const double cracking = std::min<double>(time, p.crackFrames);
-    const double flying = time - cracking;
-    const double travel = cracking * p.crackSpeed * 0.001 + flying;
-    const double fall = flying * flying * gravity_ * 0.5;
+    const double creep = std::min<double>(time, p.crackFrames) * p.crackSpeed * 0.001;
+    const double flying = time - std::min<double>(time, p.crackFrames);
     for (size_t i = 0; i < velocities_.size(); ++i) {
-      const Point shift{RoundToInt(travel * velocities_[i].x),
-                        RoundToInt(travel * velocities_[i].y + fall)};
-      GetShards()[i].Draw(*picture, {}, shift);
+      GetShards()[i].Draw(*picture, {}, GetShift(velocities_[i], creep, flying));
     }
   }
 
  private:
+  /// Where the shard has got to: the way it crept, then the way it flew and fell. The terms are
+  /// summed in this order before the one rounding, so that no regrouping moves a shard by a pixel.
+  Point GetShift(ShardVelocity velocity, double creep, double flying) const {
+    double x = creep * velocity.x;
+    double y = creep * velocity.y;
+    if (flying > 0) {
+      x += flying * velocity.x;
+      y += flying * velocity.y + flying * flying * gravity_ * 0.5;
+    }
+    return {RoundToInt(x), RoundToInt(y)};
+  }
+
   // Shared by all layers: the last Start decides.
   std::vector<ShardVelocity> velocities_;
   float gravity_ = 0;

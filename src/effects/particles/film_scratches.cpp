@@ -91,7 +91,8 @@ class CEffectFilmScratches : public CEffect<ScratchParams> {
   void OnStart(EffectLayerRecord& record, int) override {
     const auto p = record.Read<Params>();
     auto work = record.Read<ScratchWork>();
-    for (int i = 0; i < p.count; ++i) work.scratches[i] = MakeScratch(p);
+    // Every scratch is placed, so that each starts at the same place whatever the count.
+    for (Scratch& scratch : work.scratches) scratch = MakeScratch(p);
     record.Write(work);
   }
 

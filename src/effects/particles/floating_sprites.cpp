@@ -79,6 +79,9 @@ class CEffectFloatingSprites : public CEffectSpriteSwarm<FloatParams, Floater> {
   using CEffectSpriteSwarm::CEffectSpriteSwarm;
 
  private:
+  // So a sprite starts at the same place whatever the count.
+  bool LaunchesEverySlot() const override { return true; }
+
   void Launch(Floater& sprite, const Params& p) const override {
     sprite.corner.x = p.left + RandomWithin(p.GetPlay().w);
     sprite.corner.y = p.top + RandomWithin(p.GetPlay().h);

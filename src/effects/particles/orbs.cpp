@@ -25,7 +25,7 @@ struct OrbParams {
   int32_t endFromY = kScreenHeight * 3 / 4;
   int32_t endToX = kScreenWidth / 2;
   int32_t endToY = kScreenHeight / 2;
-  int32_t maxRings = 2;
+  int32_t maxRings = 2;  ///< Always this default; see kTraits.
 
   void Correct() { count = std::clamp(count, 1, kMaxOrbs); }
 };
@@ -78,7 +78,9 @@ void DrawOrb(const Orb& orb, Point center) {
 
 class CEffectOrbs : public CEffect<OrbParams> {
  public:
-  static constexpr EffectTraits kTraits{.redrawsAtEnd = true, .restartArguments = 32};
+  // The ring limit is not taken from a script: an eleventh argument is dropped like any surplus.
+  static constexpr EffectTraits kTraits{
+      .takenArguments = 10, .redrawsAtEnd = true, .restartArguments = 32};
   using CEffect::CEffect;
 
   void OnStart(EffectLayerRecord& record, int) override {

@@ -15,12 +15,13 @@ class CEffectSpriteSwarm : public CEffect<P> {
   using CEffect<P>::CEffect;
 
   void OnStart(EffectLayerRecord& record, int) override {
-    ChangeEach(record, &CEffectSpriteSwarm::Launch);
+    const auto p = record.Read<P>();
+    ChangeEach(record, &CEffectSpriteSwarm::Launch, LaunchesEverySlot() ? P::kMaxSprites : p.count);
   }
 
   void Calc(EffectLayerRecord& record, int) override {
     KeepEndless(record);
-    ChangeEach(record, &CEffectSpriteSwarm::Step);
+    ChangeEach(record, &CEffectSpriteSwarm::Step, record.Read<P>().count);
   }
 
   void Draw(EffectLayerRecord& record, int layer) override {
@@ -38,16 +39,19 @@ class CEffectSpriteSwarm : public CEffect<P> {
     std::array<Sprite, P::kMaxSprites> sprites;
   };
 
+  /// Whether Start launches all the sprites that the record has room for, the count's and the
+  /// others, which only take their draws.
+  virtual bool LaunchesEverySlot() const { return false; }
   virtual void Launch(Sprite& sprite, const P& p) const = 0;
   virtual void Step(Sprite& sprite, const P& p) const = 0;
   virtual void PutSprite(const CPicture& sheet, const Sprite& sprite, int index,
                          const P& p) const = 0;
 
   template <class Operation>
-  void ChangeEach(EffectLayerRecord& record, Operation change) const {
+  void ChangeEach(EffectLayerRecord& record, Operation change, int count) const {
     const auto p = record.Read<P>();
     auto work = record.Read<Work>();
-    for (int i = 0; i < p.count; ++i) (this->*change)(work.sprites[i], p);
+    for (int i = 0; i < count; ++i) (this->*change)(work.sprites[i], p);
     record.Write(work);
   }
 };

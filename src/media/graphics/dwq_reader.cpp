@@ -100,7 +100,18 @@ bool DwqReader::Read(bool keepPalette) {
 
 bool DwqReader::ReadJpeg(ByteView stream) {
   if (picture_.IsPaletted()) picture_.Release();
-  return !stream.empty() && jpeg_.Decode(stream, picture_);
+  switch (jpeg_.Decode(stream, picture_)) {
+    case JpegResult::kDecoded:
+    case JpegResult::kCutShort:
+      // A stream that breaks off in its scan still shows what came before, and its mask follows.
+      return true;
+    case JpegResult::kNoMemory:
+      ReportNoMemory();
+      return false;
+    case JpegResult::kRefused:
+      break;
+  }
+  return false;
 }
 
 bool DwqReader::ReadBitmap(bool keepPalette) {
@@ -155,8 +166,12 @@ bool DwqReader::SetBounds(const DwqHeader& header) {
 
 bool DwqReader::Allocate(Size size, bool paletted) {
   if (picture_.Allocate(size, paletted)) return true;
-  DebugLine(Cp932("LOADDWQ メモリ確保できません File:").append(name_) + "\n");
+  ReportNoMemory();
   return false;
+}
+
+void DwqReader::ReportNoMemory() const {
+  DebugLine(Cp932("LOADDWQ メモリ確保できません File:").append(name_) + "\n");
 }
 
 bool DwqReader::StoreColors(Size size, ByteView rows, size_t stride) {

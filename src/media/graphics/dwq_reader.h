@@ -36,7 +36,9 @@ class DwqReader {
   bool ReadMask();
   bool SetBounds(const DwqHeader& header);
 
+  /// Reports on the debug channel when there is no memory for the pixels.
   bool Allocate(Size size, bool paletted);
+  void ReportNoMemory() const;
   bool StoreColors(Size size, ByteView rows, size_t stride);
   bool StoreIndices(Size size, ByteView rows, size_t stride, const Palette& palette,
                     bool keepPalette);

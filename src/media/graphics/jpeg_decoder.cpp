@@ -110,23 +110,32 @@ CJpegDecoder::CJpegDecoder() : state_(std::make_unique<State>()) {}
 
 CJpegDecoder::~CJpegDecoder() = default;
 
-bool CJpegDecoder::Decode(ByteView stream, CPicture& picture) {
+JpegResult CJpegDecoder::Decode(ByteView stream, CPicture& picture) {
   ByteReader reader(stream);
   JpegFrame frame;
   for (Marker marker; (marker = FindMarker(reader)) != Marker::kEndOfImage;) {
     if (marker == Marker::kStartOfImage) continue;
     std::optional<ByteReader> segment = TakeSegment(reader);
-    if (!segment) return false;
+    if (!segment) return JpegResult::kRefused;
     if (marker == Marker::kStartOfScan) {
-      // Without a baseline frame the size is still zero, which Resize refuses.
-      return segment->Read<uint8_t>() == kJpegComponents && picture.Resize(frame.size) &&
-             picture.HasColors() &&
-             DecodeJpegScan(reader.Take(reader.Remaining()), frame, state_->tables, state_->scratch,
-                            picture);
+      return DecodeScan(*segment, reader.Take(reader.Remaining()), frame, picture);
     }
-    if (!ReadSegment(marker, *segment, frame, state_->tables)) return false;
+    if (!ReadSegment(marker, *segment, frame, state_->tables)) return JpegResult::kRefused;
   }
-  return false;
+  return JpegResult::kRefused;
+}
+
+JpegResult CJpegDecoder::DecodeScan(ByteReader& header, ByteView data, const JpegFrame& frame,
+                                    CPicture& picture) {
+  // Without a baseline frame the size is still zero.
+  if (header.Read<uint8_t>() != kJpegComponents || !CPicture::IsPossibleSize(frame.size) ||
+      picture.IsPaletted()) {
+    return JpegResult::kRefused;
+  }
+  if (!picture.Resize(frame.size)) return JpegResult::kNoMemory;
+  return DecodeJpegScan(data, frame, state_->tables, state_->scratch, picture)
+             ? JpegResult::kDecoded
+             : JpegResult::kCutShort;
 }
 
 }  // namespace hextale

@@ -38,7 +38,7 @@ bool CPicture::Load(std::string_view name, bool keepPalette, std::string_view fo
 }
 
 bool CPicture::Allocate(Size size, bool paletted) {
-  if (size.w <= 0 || size.h <= 0 || int64_t{size.w} * size.h > kMaxPixels) return false;
+  if (!IsPossibleSize(size)) return false;
   const size_t count = CountPixels(size);
   if (paletted) {
     if (!palette_.Reserve(kPaletteSize) || !indices_.Reserve(count)) return false;
@@ -58,7 +58,11 @@ bool CPicture::Allocate(Size size, bool paletted) {
 }
 
 bool CPicture::Resize(Size size) {
-  return Allocate(size, IsPaletted()) && mask_.Reserve(CountPixels(size));
+  if (!Allocate(size, IsPaletted())) return false;
+  // Room for a mask is made ahead, but without it the picture is still whole: SetHasMask tries
+  // again when a mask is wanted.
+  static_cast<void>(mask_.Reserve(CountPixels(size)));
+  return true;
 }
 
 void CPicture::SetHasMask(bool hasMask) {

@@ -32,6 +32,11 @@ class CPicture {
   /// The most pixels that a picture may have.
   static constexpr int64_t kMaxPixels = int64_t{1} << 26;
 
+  /// Whether Resize would take that size, memory permitting.
+  static constexpr bool IsPossibleSize(Size size) {
+    return size.w > 0 && size.h > 0 && int64_t{size.w} * size.h <= kMaxPixels;
+  }
+
   /// Holds nothing and measures 1 x 1.
   CPicture() = default;
   /// Loads at once; see IsValid for the outcome.
@@ -43,6 +48,7 @@ class CPicture {
 
   /// Reads `FOLDER\NAME.dwq`, or that picture from a pack; free when it is the one already held. A
   /// missing file changes nothing, a damaged one leaves the picture invalid; neither is reported.
+  /// A JPEG scan that breaks off is not damage: the tiles before the break load, the rest is black.
   /// With `keepPalette` an 8-bit file stays paletted.
   bool Load(std::string_view name, bool keepPalette = false, std::string_view folder = "dwq");
   /// Has the next Load read its file whatever the name. For whoever overwrites a loaded picture.
@@ -50,7 +56,7 @@ class CPicture {
   /// Makes this a picture that holds nothing.
   void Release() { *this = CPicture(); }
   /// Gives the picture that size, a whole bounding box and unspecified contents. Refuses a size
-  /// that is not positive or too large.
+  /// that is not IsPossibleSize, and fails only for want of memory for the pixels.
   bool Resize(Size size);
 
   /// Copies that area of the screen to (0, 0); a width or height of -1 means the picture's. Needs

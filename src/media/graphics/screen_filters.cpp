@@ -1,5 +1,6 @@
 #include "media/graphics/screen_filters.h"
 
+#include "base/arithmetic.h"
 #include "media/graphics/row_kernels.h"
 #include "media/graphics/screen.h"
 
@@ -23,9 +24,17 @@ void FilterScreenFill(Rgb color) {
 
 void FilterScreenBlend(int screenPercent, Rgb color, int colorPercent) {
   const int weight = TintWeight(colorPercent == -1 ? 100 - int64_t{screenPercent} : colorPercent);
-  const Rgb c = ToRgb(ToPixel(RepeatChannels(color, kSameChannel)));
-  const Pixel tint = ToPixel({c.r * weight >> 15, c.g * weight >> 15, c.b * weight >> 15});
-  TintRow(GetScreenBuffer(), GetScreenBuffer(), TintWeight(screenPercent), tint, kScreenPixels);
+  const auto share = [weight](int channel) { return Saturate(int64_t{channel} * weight >> 15); };
+  const Rgb c = RepeatChannels(color, kSameChannel);
+  const Rgb shares = {share(c.r), share(c.g), share(c.b)};
+  // The colour's share goes into the sum with saturation both ways: a channel above 255 stays
+  // bright rather than wrapping round, and a negative one darkens.
+  const Rgb added = {std::max(shares.r, 0), std::max(shares.g, 0), std::max(shares.b, 0)};
+  const Rgb taken = {std::min(shares.r, 0), std::min(shares.g, 0), std::min(shares.b, 0)};
+  TintRow(GetScreenBuffer(), GetScreenBuffer(), TintWeight(screenPercent),
+          ToPixel({std::min(added.r, 255), std::min(added.g, 255), std::min(added.b, 255)}),
+          kScreenPixels);
+  if (taken != Rgb{}) AddColorRow(GetScreenBuffer(), GetScreenBuffer(), taken, kScreenPixels);
 }
 
 void FilterScreenScale(Rgb percents) {

@@ -13,8 +13,8 @@ inline constexpr int kSameOffset = -9999;
 /// Takes kSameChannel.
 void FilterScreenFill(Rgb color);
 
-/// screen x screenPercent + color x colorPercent, both clamped to 0..100; a colorPercent of -1 is
-/// the rest to 100. Takes kSameChannel.
+/// screen x screenPercent + color x colorPercent, both clamped to 0..100, saturating at 0 and 255;
+/// a colorPercent of -1 is the rest to 100. Takes kSameChannel.
 void FilterScreenBlend(int screenPercent, Rgb color, int colorPercent = -1);
 
 /// Scales each channel by its percentage, clamped to 0..100. Takes kSameChannel.

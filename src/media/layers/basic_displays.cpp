@@ -48,9 +48,12 @@ class CEffectFreeze : public CScreenEffect {
     const auto p = record.Read<Params>();
     if (record.frame != 0 || p.captureOnly) {
       layers_.RestoreCapture();
-    } else if (record.HasPicture()) {
-      layers_.GetLayerPicture(layer).PutWhole(layers_.GetLayerPosition(record.pictureIndex), false);
+    } else if (const CPicture& picture = layers_.GetLayerPicture(layer);
+               record.HasPicture() && picture.IsValid()) {
+      picture.PutWhole(layers_.GetLayerPosition(record.pictureIndex), false);
     } else {
+      // Also when the picture failed to load: the first frame is then the colour, not whatever the
+      // screen held before.
       FilterScreenFill(p.color);
     }
   }

@@ -10,7 +10,7 @@
 namespace hextale {
 namespace {
 
-/// Nothing unless the file is a sound header and a whole number of glyphs.
+/// Nothing unless the file has a font header and then a whole number of glyphs.
 std::optional<GlyphPacking> ReadPacking(ByteView file) {
   ByteReader reader(file);
   const auto header = reader.Read<BitmapFontHeader>();

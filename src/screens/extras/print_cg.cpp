@@ -90,7 +90,12 @@ int PrintCG::Calc() {
     return ExitMode(returnMode_);
   }
   CalcDrag();
-  if (Step(GetRequestedStep())) return kNoMode;
+  // Asking for another CG holds the scroll, also when there is none to step to: holding the
+  // middle button on the only CG seen keeps the view where it is.
+  if (const int step = GetRequestedStep(); step != 0) {
+    Step(step);
+    return kNoMode;
+  }
   if (horizontal_.IsScrolling() || vertical_.IsScrolling()) RequestFullRedraw();
   horizontal_.Advance();
   vertical_.Advance();
@@ -122,13 +127,11 @@ void PrintCG::CalcDrag() {
   }
 }
 
-bool PrintCG::Step(int step) {
-  if (step == 0) return false;
+void PrintCG::Step(int step) {
   const int shown = game_.GetGalleryChoice().cgNumber;
-  if ((step > 0 ? game_.SelectNextSeenCg() : game_.SelectPrevSeenCg()) == shown) return false;
+  if ((step > 0 ? game_.SelectNextSeenCg() : game_.SelectPrevSeenCg()) == shown) return;
   game_.PlaySettingSound(settings_.GetInt(step > 0 ? "nextSound" : "prevSound", 3));
   Load();
-  return true;
 }
 
 void PrintCG::Print() {

@@ -35,7 +35,8 @@ class PrintCG : public CModeBase {
   int GetRequestedStep() const;
   bool IsDragClick() const;
   void CalcDrag();
-  bool Step(int step);
+  /// Moves to the next or the previous seen CG, if there is another.
+  void Step(int step);
 
   Size pieces_{1, 1};  ///< Across and down.
   bool transparent_ = false;

@@ -14,6 +14,7 @@ ScriptSelection::ScriptSelection(CCommonGame& game, int mode, std::string_view s
 
 void ScriptSelection::BeforeInit() {
   answered_ = false;
+  pendingAnswer_.reset();
   game_.ResetOptionButton();
 }
 
@@ -22,8 +23,12 @@ int ScriptSelection::CalcShortcutKeys() {
   return mode == kNoMode ? kNoMode : ExitMode(mode);
 }
 
-int ScriptSelection::Answer(int variable, int value) {
-  game_.SetVar(variable, value);
+int ScriptSelection::Answer(int variable, int value, AnswerTime time) {
+  if (time == AnswerTime::kAtChoice) {
+    game_.SetVar(variable, value);
+  } else {
+    pendingAnswer_ = {variable, value};
+  }
   answered_ = true;
   return ExitMode(kNoMode);
 }
@@ -36,7 +41,11 @@ void ScriptSelection::Print() {
 }
 
 void ScriptSelection::OnFinished() {
-  if (std::exchange(answered_, false)) game_.SetScriptRunning(true);
+  if (!std::exchange(answered_, false)) return;
+  if (const auto answer = std::exchange(pendingAnswer_, std::nullopt)) {
+    game_.SetVar(answer->variable, answer->value);
+  }
+  game_.SetScriptRunning(true);
 }
 
 }  // namespace hextale

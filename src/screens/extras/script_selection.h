@@ -21,14 +21,24 @@ class ScriptSelection : public CModeBase {
 
   /// The result of Calc.
   int CalcShortcutKeys();
+  /// When the answer goes into its variable: at the choice, or once the screen has finished
+  /// leaving, so that nothing sees it while an exit fade runs.
+  enum class AnswerTime { kAtChoice, kWhenFinished };
+
   /// Leaves, and has the script go on with that value in that variable. Gives the result of Calc.
-  int Answer(int variable, int value);
+  int Answer(int variable, int value, AnswerTime time = AnswerTime::kAtChoice);
 
  private:
+  struct PendingAnswer {
+    int variable;
+    int value;
+  };
+
   void BeforeInit() override;
   void OnFinished() override;
 
   bool answered_ = false;
+  std::optional<PendingAnswer> pendingAnswer_;
 };
 
 }  // namespace hextale

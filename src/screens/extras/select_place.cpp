@@ -82,7 +82,8 @@ void SelectPlace::InitPlace(Place& place, CButton& button) {
 int SelectPlace::Calc() {
   if (const std::optional<int> result = CalcOptionButton()) return *result;
   const int place = HandleButtonCode(buttons_.Calc(input_));
-  return place >= 0 ? Answer(resultVariable_, place + 1) : CalcShortcutKeys();
+  if (place < 0) return CalcShortcutKeys();
+  return Answer(resultVariable_, place + 1, AnswerTime::kWhenFinished);
 }
 
 void SelectPlace::PrintChoices() {

@@ -40,9 +40,8 @@ int DrawSpeed() {
   return Random() % 2 == 0 ? speed : -speed;
 }
 
-/// Sends the piece in from a random edge of the screen.
+/// Sends the piece in from a random edge of the screen. It keeps its part of the picture.
 void Enter(Piece& piece) {
-  if (piece.hole == CMiniGameCatch::kNoHole) piece.source = DrawDecoySource();
   const int edge = Random() % kEdgeCount;
   Point& velocity = piece.velocity;
   Point& position = piece.position;
@@ -72,7 +71,10 @@ void Enter(Piece& piece) {
 
 void Fly(Piece& piece) {
   piece.position = piece.position + piece.velocity;
-  if (!kAirspace.Contains(piece.position)) Enter(piece);
+  if (kAirspace.Contains(piece.position)) return;
+  // A piece that belongs nowhere comes back as another part of the picture.
+  if (piece.hole == CMiniGameCatch::kNoHole) piece.source = DrawDecoySource();
+  Enter(piece);
 }
 
 }  // namespace
@@ -90,8 +92,8 @@ void CMiniGameCatch::Start() {
   held_ = nullptr;
   for (int i = 0; i < std::ssize(pieces_); ++i) {
     const bool isDecoy = i >= kHoleCount;
-    pieces_[i] =
-        isDecoy ? Piece{.picture = 1} : Piece{.hole = i, .source = GetHoleRect(i).Origin()};
+    pieces_[i] = isDecoy ? Piece{.picture = 1, .source = DrawDecoySource()}
+                         : Piece{.hole = i, .source = GetHoleRect(i).Origin()};
     Enter(pieces_[i]);
   }
 }
@@ -125,6 +127,7 @@ void CMiniGameCatch::Drop(Point at) {
   if (hole != piece.hole) return Report(MiniGameEvent::kBad);
 
   filled_[hole] = true;
+  // It flies on with its part of the picture until it next leaves the screen.
   piece.hole = kNoHole;
   Enter(piece);
   if (std::ranges::count(filled_, true) == kHoleCount) return SetCleared();

@@ -15,6 +15,7 @@ class Congratulation {
   void Restart();
   void Move();
   void Print() const { picture_.PutWhole(position_, /*transparent=*/true); }
+  Point GetPosition() const { return position_; }
 
  private:
   void MoveAcross(int rightmost);

@@ -163,13 +163,14 @@ void PrintMessage::UpdateTextBudget() {
   budget_ = static_cast<int>(std::clamp<int64_t>(thousandths / kMsPerSecond, 0, kWholePage));
 }
 
-// A player who reaches for the mouse wants to read at their own pace again.
+// A player who reaches for the mouse wants to read at their own pace again. A skip still has its
+// say in this frame, so a page that it would pass is passed, and the next one waits.
 void PrintMessage::UpdateSkipAndAuto() {
   if (!mouse_.IsClicked(kLeftButton) && !mouse_.IsHeld(kRightButton) && !AsksForBacklog(input_)) {
     return;
   }
   SwitchAutoMode(false);
-  if (std::exchange(skipping_, false)) game_.SetSkipMode(false);
+  if (skipping_) game_.SetSkipMode(false);
 }
 
 int PrintMessage::CalcSystemScript() {

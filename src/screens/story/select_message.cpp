@@ -87,7 +87,7 @@ void SelectMessage::Init() {
   pointedChoice_.reset();
   decision_.reset();
   hasJumped_ = false;
-  hidden_ = false;
+  hidden_ = std::exchange(hidesOnReturn_, false);
   firstShownChoice_ = 0;
   game_.ResetOptionButton();
   buttonGroup_.SetPageMax(std::max(questionRows_ + choices_ - window_->GetRowCount() + 1, 1));

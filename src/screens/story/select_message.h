@@ -25,6 +25,7 @@ class SelectMessage : public CModeBase, public ChoiceScreen, public SavedScreen<
   void SetChoiceText(int row, std::string_view text) override;
   void SetRowCounts(int questionRows, int choices) override;
   void SetTimeLimit(int limit, int timeOutChoice) override;
+  void HideWindowOnReturn() override { hidesOnReturn_ = MayLookAway(); }
   SavedChoice GetSavedState() const override;
   void RestoreSavedState(const SavedChoice& state) override;
 
@@ -74,6 +75,7 @@ class SelectMessage : public CModeBase, public ChoiceScreen, public SavedScreen<
   int firstShownChoice_ = 0;
   std::optional<int> pointedChoice_;
   bool hidden_ = false;
+  bool hidesOnReturn_ = false;
   std::optional<int> decision_;
   int decisionDelay_ = 0;  ///< The frames until the script gets it.
   bool hasJumped_ = false;

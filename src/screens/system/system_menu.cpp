@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/engine/common_game.h"
+#include "core/engine/story_screens.h"
 #include "media/graphics/screen.h"
 #include "media/graphics/screen_filters.h"
 #include "platform/keys.h"
@@ -170,7 +171,7 @@ int SystemMenu::Choose(int item) {
       game_.SetReturnModeOf(kModeBackLog, returnMode_);
       return kModeBackLog;
     case kHideWindow:
-      game_.ShowMessageWindow(false);
+      HideMessageWindow();
       return LeaveForGame();
     case kSkip:
       game_.SetSkipMode(true);
@@ -188,6 +189,13 @@ int SystemMenu::Choose(int item) {
     default:
       return kNoMode;
   }
+}
+
+// A choice shows its window again on entry, so it is told before the menu leaves for it.
+void SystemMenu::HideMessageWindow() {
+  auto* choice = game_.GetModeAs<ChoiceScreen>(kModeSelectMessage);
+  if (returnMode_ == kModeSelectMessage && choice) return choice->HideWindowOnReturn();
+  game_.ShowMessageWindow(false);
 }
 
 int SystemMenu::LeaveForScreen(int mode) {

@@ -46,6 +46,7 @@ class SystemMenu : public CModeBase {
   void CalcAppearing();
   int CalcDialog();
   int Choose(int item);
+  void HideMessageWindow();
   int LeaveForScreen(int mode);
   int LeaveForGame();
   int LeaveForGood();

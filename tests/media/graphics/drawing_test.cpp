@@ -410,6 +410,26 @@ TEST_P(Drawing, FiltersAndBoxesFollowTheirFormulas) {
          });
        }},
       {[] {
+         FilterScreenBlend(50, {300, -1, 20});
+       },
+       kScreenRect,
+       [](Pixel p) {
+         return EachChannel(0, p, [](int, int d, int shift) {
+           const int c = shift == 0 ? 20 : 300;
+           return (2 * d * 16383 >> 16) + (2 * c * 16383 >> 16);
+         });
+       }},
+      {[] {
+         FilterScreenBlend(80, {10, -40, -40}, 50);
+       },
+       kScreenRect,
+       [](Pixel p) {
+         return EachChannel(0, p, [](int, int d, int shift) {
+           const int c = shift == 16 ? 10 : -40;
+           return (2 * d * 26213 >> 16) + (2 * c * 16383 >> 16);
+         });
+       }},
+      {[] {
          FilterScreenBlend(500, {99, -1, -1}, 100);
        },
        kScreenRect,

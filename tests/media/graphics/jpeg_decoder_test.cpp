@@ -101,11 +101,15 @@ std::vector<Pixel> DecodePlainly(ByteView stream) {
   return pixels;
 }
 
-/// None when the stream is refused.
+std::vector<Pixel> PixelsOf(const CPicture& picture) {
+  return {picture.GetPixels(), picture.GetRow(picture.GetHeight())};
+}
+
+/// None unless the whole stream decodes.
 std::vector<Pixel> Decode(ByteView stream, CJpegDecoder& decoder) {
   CPicture picture;
-  if (!decoder.Decode(stream, picture)) return {};
-  return {picture.GetPixels(), picture.GetRow(picture.GetHeight())};
+  if (decoder.Decode(stream, picture) != JpegResult::kDecoded) return {};
+  return PixelsOf(picture);
 }
 
 std::vector<Pixel> Decode(ByteView stream) {
@@ -235,6 +239,52 @@ TEST(JpegDecoder, RefusesStreamsOutsideItsSubset) {
     Bytes stream = sound;
     stream[AsText(sound).find(c.marker) + c.offset] = c.value;
     EXPECT_TRUE(Decode(stream).empty()) << c.what;
+  }
+}
+
+TEST(JpegDecoder, AScanThatBreaksOffKeepsTheTilesBeforeTheBreakAndBlackensTheRest) {
+  const Size size{40, 20};
+  const struct {
+    JpegOptions options;
+    Size tile;
+  } cases[] = {{{50, JpegSampling::k2x1, 0}, {16, 8}}, {{50, JpegSampling::k2x2, 2}, {16, 16}}};
+  for (const auto& [options, tile] : cases) {
+    const Bytes sound = EncodeJpeg(RandomImage(size, 3), options);
+    CJpegDecoder decoder;
+    CPicture picture;
+    ASSERT_EQ(decoder.Decode(sound, picture), JpegResult::kDecoded);
+    const std::vector<Pixel> whole = PixelsOf(picture);
+    const int tilesAcross = (size.w + tile.w - 1) / tile.w;
+    const auto tileOf = [&](size_t i) {
+      return int(i / size.w) / tile.h * tilesAcross + int(i % size.w) / tile.w;
+    };
+    const size_t scanData = AsText(sound).find("\xFF\xDA") + 14;
+
+    int tilesBefore = 0;
+    for (size_t length = 0; length < sound.size(); ++length) {
+      // The picture still holds a whole decode, which must not show through.
+      ASSERT_EQ(decoder.Decode(sound, picture), JpegResult::kDecoded);
+      const JpegResult result = decoder.Decode(ByteView(sound).first(length), picture);
+      if (length < scanData) {
+        EXPECT_EQ(result, JpegResult::kRefused) << length;
+        continue;
+      }
+      const std::vector<Pixel> pixels = PixelsOf(picture);
+      const size_t firstChange = std::ranges::mismatch(pixels, whole).in1 - pixels.begin();
+      if (result == JpegResult::kDecoded) {
+        EXPECT_EQ(firstChange, pixels.size()) << length;
+        continue;
+      }
+      ASSERT_EQ(result, JpegResult::kCutShort) << length;
+      ASSERT_LT(firstChange, pixels.size()) << length;
+      const int tiles = tileOf(firstChange);
+      EXPECT_GE(tiles, tilesBefore) << length;
+      tilesBefore = tiles;
+      for (size_t i = 0; i < pixels.size(); ++i) {
+        ASSERT_EQ(pixels[i], tileOf(i) < tiles ? whole[i] : 0) << length << " " << i;
+      }
+    }
+    EXPECT_GT(tilesBefore, 1);
   }
 }
 

@@ -102,6 +102,26 @@ TEST_F(Pictures, JpegTypesTakeTheirSizeFromTheStream) {
   EXPECT_FALSE(picture.HasMask());
 }
 
+TEST_F(Pictures, AJpegThatBreaksOffInItsScanLoadsWithItsMask) {
+  const Image image = RandomImage({64, 8}, 2, true);
+  const Bytes file = EncodeDwq(
+      image, {.encoding = PictureEncoding::kJpeg, .jpeg = {.sampling = JpegSampling::k1x1}});
+  ASSERT_EQ(file[0x39], '7');
+  ASSERT_TRUE(Load(file));
+  const std::vector<Pixel> whole = PixelsOf(picture);
+
+  const size_t streamSize = ByteReader(ByteView(file).subspan(0x20)).Read<uint32_t>();
+  const ByteView stream = ByteView(file).subspan(64, streamSize);
+  const ByteView mask = ByteView(file).subspan(64 + streamSize);
+  const size_t cut = AsText(stream).find("\xFF\xDA") + 14 + (streamSize - 14) / 8;
+  ASSERT_TRUE(Load(Join({Header('7', cut), Bytes(stream.begin(), stream.begin() + cut),
+                         Bytes(mask.begin(), mask.end())})));
+  EXPECT_EQ(MaskOf(picture), image.mask);
+  const std::vector<Pixel> pixels = PixelsOf(picture);
+  EXPECT_EQ(pixels.front(), whole.front());
+  EXPECT_EQ(pixels.back(), 0);
+}
+
 TEST_F(Pictures, WhatTheWriterMakesLoadsAgain) {
   Image image = RandomImage({301, 5}, 1, true);
   for (Pixel& pixel : image.pixels) pixel &= 0x030303;

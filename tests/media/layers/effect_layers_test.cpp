@@ -235,6 +235,9 @@ TEST_F(EffectLayersTest, FreezeShowsTheCaptureAfterAFirstFrameOfItsOwn) {
   Show(8, CodedPicture(kScreenSize, 2));
   Start(8, kEffectFreeze);
   EXPECT_TRUE(draws(CodedImage(kScreenSize, 2)));
+  Show(8, CPicture());
+  Start(8, kEffectFreeze, {10, 9, 8});
+  EXPECT_TRUE(draws(Image::Filled(kScreenSize, 0x090808)));
 }
 
 TEST_F(EffectLayersTest, RestoresTheSnapshotAndResetsImpossibleRecords) {

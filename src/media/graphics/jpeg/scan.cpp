@@ -90,6 +90,14 @@ size_t TakeInterval(ByteView& data, uint8_t* out) {
   return size;
 }
 
+/// Blackens the tiles from the one at `at` on, in reading order.
+void ClearTilesFrom(Point at, int tileHeight, CPicture& picture) {
+  for (int y = at.y; y < picture.GetHeight(); ++y) {
+    const int left = y < at.y + tileHeight ? at.x : 0;
+    std::fill(picture.GetRow(y) + left, picture.GetRow(y + 1), Pixel{0});
+  }
+}
+
 class ScanDecoder {
  public:
   ScanDecoder(ByteView data, const JpegFrame& frame, const JpegTables& tables, uint8_t* scratch)
@@ -108,7 +116,11 @@ class ScanDecoder {
     const Size tile = mcu_.GetPixelSize();
     for (int y = 0; y < picture.GetHeight(); y += tile.h) {
       for (int x = 0; x < picture.GetWidth(); x += tile.w) {
-        if (!DecodeMcu()) return false;
+        if (!DecodeMcu()) {
+          // What a damaged scan left undecoded would otherwise show an earlier picture.
+          ClearTilesFrom({x, y}, tile.h, picture);
+          return false;
+        }
         Render(Rect::At({x, y}, tile), picture);
       }
     }

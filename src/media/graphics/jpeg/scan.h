@@ -34,7 +34,8 @@ struct JpegFrame {
 };
 
 /// Decodes entropy-coded data into a picture of the frame's size. On failure the picture keeps the
-/// tiles decoded so far. `scratch` is only kept by the caller so that it is allocated once.
+/// tiles decoded so far, and the others are black. `scratch` is only kept by the caller so that it
+/// is allocated once.
 bool DecodeJpegScan(ByteView data, const JpegFrame& frame, const JpegTables& tables, Bytes& scratch,
                     CPicture& picture);
 
