@@ -11,9 +11,11 @@
 #include "game/battle/battle_map_mode.h"
 #include "game/data/battle_layout.h"
 #include "game/data/campaign_edits.h"
+#include "game/data/file_names.h"
 #include "game/rules/deployment.h"
 #include "game/rules/unit_rules.h"
 #include "game/screens/unit_list_panel_mode.h"
+#include "media/graphics/screen.h"
 #include "sample/tactics/sample_ids.h"
 #include "support/game_test.h"
 
@@ -80,11 +82,18 @@ TEST_F(BattleMap, ArtilleryFiresOnlyWithoutMovingAndIsNotAnswered) {
 
   ClickCell(*player, kEnemyCell);
   Tables().combatScript = {{{FightOp::kSeries, 0},
+                            {FightOp::kHitRate, 50},
+                            {FightOp::kRoll, 60},
                             {FightOp::kDamage, 0},
                             {FightOp::kStatus, 2},
                             {FightOp::kCritical, 30}}};
   onager.GetCharacter().exp = 95;
+  std::string log;
+  platform.onDebugLine = [&](const std::string& line) { log += line + "\n"; };
   ASSERT_TRUE(WaitForOrders(*player, 500)) << "marks have to end without a map picture";
+  platform.onDebugLine = nullptr;
+  EXPECT_THAT(log, testing::HasSubstr("攻撃側：\n  命中率( 50 )  乱数( 60 )  ダメージ( 0 )\n"
+                                      "  ダメージ( 30 )\nOnager -> LevelUp\n"));
   EXPECT_EQ(FindUnitAt(kEnemyCell)->hp, 60);
   EXPECT_EQ(FindUnitAt(kEnemyCell)->status, UnitStatus::kWeakened);
   EXPECT_EQ(onager.ammo[kGroundClass], 5);
@@ -153,6 +162,15 @@ TEST_F(BattleMap, TheButtonsOpenTheirScreensAndTheScrollBarMovesTheList) {
   EXPECT_EQ(Game().GetCurrentMode(), kModeBattleMap);
 }
 
+TEST_F(BattleMap, WithoutItsButtonLayoutTheTurnCannotBeEndedByClicks) {
+  folder.Remove(std::string(kButtonLayoutFile));
+  map.AddUnit(kPlayerSide, kOwnCell, Guard(kGolem));
+  map.AddUnit(kEnemySide, kEnemyCell, Raider(kGolem)).aiMode = kAiGuard;
+  StartOnMap();
+  EXPECT_FALSE(EndTurn(*player));
+  EXPECT_EQ(System().turn, 1);
+}
+
 TEST_F(BattleMap, TheMapScrollsAtTheEdgesAndByDraggingWithinItsBounds) {
   StartBattle(Start(), kStage, kFordMap);
   ASSERT_TRUE(WaitForOrders(*player, 500));
@@ -186,6 +204,16 @@ TEST_F(BattleMap, DeploymentTakesOnlyAFreePoint) {
   Game().SetNextMode(kModeDeployment);
   Game().SwitchMode();
   player->Frames(6);
+  // The test map has no picture, but the caption says what to do all the same. The map's
+  // information panel lies over the left end of it.
+  const CPicture& backdrop = Tactics().GetPictures().Get("bg005");
+  int captionPixels = 0;
+  for (int y = 0; y < 43; ++y) {
+    for (int x = 560; x < kScreenWidth; ++x) {
+      captionPixels += player->GetPresented()[y * kScreenWidth + x] != backdrop.GetRow(y)[x];
+    }
+  }
+  EXPECT_GT(captionPixels, 1000);
   for (const Cell cell : {Cell{5, 5}, kOwnCell}) ClickCell(*player, cell);
   EXPECT_EQ(Game().GetCurrentMode(), kModeDeployment);
   ClickCell(*player, {3, 3});

@@ -128,6 +128,21 @@ TEST_F(BattleRules, AForceSpreadsInZigZagRowsAndCanBeTakenBack) {
   EXPECT_FALSE(CanPlaceUnitAt({2, 0}, tables.weapons[1]));
 }
 
+TEST_F(BattleRules, EveryUnitOnTheMapHoldsItsCellAgainstNewcomers) {
+  const struct {
+    UnitState state;
+    bool blocks;
+  } cases[] = {{UnitState::kFree, false},      {UnitState::kReady, true},
+               {UnitState::kMoved, true},      {UnitState::kActed, true},
+               {UnitState::kDestroyed, false}, {UnitState::kOffMap, false}};
+  stUnit& unit = Place(kEnemySide, {4, 4});
+  for (const auto& c : cases) {
+    unit.state = c.state;
+    EXPECT_EQ(CanPlaceUnitAt({4, 4}, tables.weapons[1]), !c.blocks) << static_cast<int>(c.state);
+  }
+  EXPECT_TRUE(CanPlaceUnitAt({4, 5}, tables.weapons[1]));
+}
+
 TEST_F(BattleRules, ASavedPilotWithForceMinusOneIsInNoForce) {
   FillForce(1);
   tables.playerUnits[0].force = -1;
@@ -259,6 +274,16 @@ TEST_F(Thinking, TheDamagedHeadForSuppliesAndTheHealthyMakeWay) {
 
   Place(kPlayerSide, {0, 9});
   EXPECT_EQ(FindNearestEnemy(far), nullptr);
+}
+
+TEST_F(Thinking, AFriendOnTheSameSupplyPointMakesWayForTheDamaged) {
+  // Map data can put two units on one cell.
+  AddObject({5, 5}, kDepot, kEnemySide);
+  stUnit& damaged = PlaceOwn({5, 5});
+  damaged.hp = 30;
+  stUnit& healthy = PlaceOwn({5, 5});
+  EXPECT_THAT(PlayTurn(), ElementsAre(&healthy));
+  EXPECT_EQ(damaged.GetCell(), (Cell{5, 5}));
 }
 
 }  // namespace

@@ -353,6 +353,22 @@ TEST_F(UnitList, TheLastPageHasOnlyItsOwnCellsAndIsLeftWithTheTab) {
   EXPECT_EQ(Panel().GetHoveredUnit(), ListUnitsOfSide(kEnemySide)[19]);
 }
 
+TEST_F(UnitList, APageTurnsOnlyForAClickThatPressesItsButton) {
+  BattleUnitTable& units = Tables().battleUnits;
+  std::fill(units.begin() + 101, units.begin() + 121, *FindUnitAt({6, 5}));
+  ClickButton(kCellSideTab);
+  ASSERT_EQ(Panel().GetPageCount(), 3);
+  const Point pageDown = MiddleOf(kCells[kCellSidePageDown].rect);
+  PointAndClick(pageDown);
+  EXPECT_EQ(Panel().GetPage(), 1);
+  // The button lights up again only once the mouse moves.
+  player->Click(pageDown);
+  player->Frames(1);
+  EXPECT_EQ(Panel().GetPage(), 1);
+  PointAndClick(pageDown + Point{1, 0});
+  EXPECT_EQ(Panel().GetPage(), 2);
+}
+
 TEST_F(UnitList, AClickGoesToAUnitOnTheMapAndSelectsAReadyOne) {
   const std::vector<stUnit*> units = ListUnitsOfSide(kPlayerSide);
   const auto visit = [&](int cell) {

@@ -1,8 +1,5 @@
 // The turns of the sample's campaign that its replay, which only wins, does not take.
 
-#include <sstream>
-
-#include "drive/steps.h"
 #include "game/app/tactics_game.h"
 #include "support/game_test.h"
 
@@ -11,24 +8,17 @@ namespace {
 
 constexpr Point kNowhere{400, 5};
 constexpr Point kOptionButton{748, 22};
-constexpr Point kFirstSaveSlot{120, 150};
 
 class Campaign : public GameTest {
  protected:
   /// Loses at the ford and reaches the evening's destinations.
   Campaign() {
     Start();
-    Play("hub");
+    PlayCommon("hub");
     player->Click({400, 412});
     ReadOnTo(kModeStageStart);
     Lose();
     ReadOnTo(kModeDestinationSelect);
-  }
-
-  void Play(const std::string& steps) {
-    std::ostringstream printed;
-    EXPECT_EQ(RunSteps(*player, GetBuildFolder() + "/replays/common/" + steps + ".steps", printed),
-              "");
   }
 
   void ReadOnTo(int mode) {
@@ -90,13 +80,8 @@ TEST_F(Campaign, GoesOnFromASaveMadeAtTheHeadquarters) {
   player->Click(kFirstSaveSlot);
   player->Frames(8);
 
-  player->Restart();
-  Play("title");
-  player->Click({200, 345});
-  ASSERT_TRUE(player->UntilMode(kModeLoad, 40));
-  player->Frames(12);
-  player->Click(kFirstSaveSlot);
-  ASSERT_TRUE(player->UntilMode(kModeHeadquarters, 20));
+  LoadFirstSlotAfterRestart();
+  ASSERT_EQ(Game().GetCurrentMode(), kModeHeadquarters);
   EXPECT_EQ(Tables().system.hqPage, HeadquartersPage::kUnits);
   EXPECT_EQ(Tables().system.hqForce, 1);
   EXPECT_EQ(Tables().forces[1].CountUnits(), 3);

@@ -29,7 +29,7 @@ TEST_F(TacticsDrawing, GaugesAreClampedAndShowAnyPositiveValue) {
     int value, maximum;
     std::string_view columns;
   } cases[] = {{0, 10, "0123."},  {1, 1000, "9123."}, {5, 10, "9923."}, {10, 10, "9999."},
-               {99, 10, "9999."}, {-5, 10, "0123."},  {5, 0, "....."}};
+               {99, 10, "9999."}, {-5, 10, "....."},  {5, 0, "....."}};
   for (const auto& c : cases) {
     DrawGauge(sheet, &fill, {}, c.value, c.maximum, &empty);
     EXPECT_EQ(TakeColumns(5), c.columns) << c.value << " of " << c.maximum;

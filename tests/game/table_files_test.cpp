@@ -96,6 +96,8 @@ TEST_F(TableFiles, ARecordWithABadIndexIsEmptiedAndItsNeighboursStay) {
 
   LoadBattleTables(1, 3);
   EXPECT_EQ(tables.events[256].count, 0);
+  EXPECT_EQ(tables.map.info.width, 0) << "the last map stays";
+  EXPECT_EQ(tables.map.entries[1].side, stMapEnemy::kUnusedSide);
 }
 
 TEST_F(TableFiles, EditsClampLevelsAndIgnoreBadIndexes) {
@@ -137,6 +139,64 @@ TEST_F(TableFiles, EditsClampLevelsAndIgnoreBadIndexes) {
   for (int i = 0; i < 7; ++i) AddForceUnit(2, 2, 1);
   EXPECT_EQ(tables.forces[2].CountUnits(), 5);
   EXPECT_EQ(FindFreeUnitEntry(tables.playerUnits), 6);
+}
+
+TEST_F(TableFiles, RecordOperationsHoldAtTheirEdges) {
+  stCharactorBase pilot;
+  for (const auto [given, stored] : {Point{10000, 9899}, {-1, 9899}, {9899, 9899}, {457, 457}}) {
+    pilot.SetExp(given);
+    EXPECT_EQ(pilot.exp, stored) << given;
+  }
+
+  stSystem& system = tables.system;
+  system.points = 30;
+  system.SubtractPoints(50);
+  EXPECT_EQ(system.points, 0);
+  system.AddPoints(2'000'000'000);
+  system.AddPoints(1);
+  EXPECT_EQ(system.points, 2'000'000'001);
+  const struct {
+    int stage, location, index;
+  } areas[] = {{1, 1, 0}, {4, 15, 59}, {1, 0, -1}, {0, 1, -1}, {5, 1, -1}, {1, 16, -1}};
+  for (const auto& c : areas) {
+    system.stage = c.stage;
+    system.location = c.location;
+    EXPECT_EQ(system.GetAreaIndex(), c.index) << c.stage << " " << c.location;
+  }
+
+  const struct {
+    int16_t filter;
+    uint16_t air, kind;
+    bool applies;
+  } filters[] = {{1, 0, 0, true},  {2, 1, 0, true},   {2, 0, 1, false}, {3, 0, 3, true},
+                 {3, 1, 1, false}, {4, 1, 1, true},   {4, 0, 2, false}, {5, 1, 2, true},
+                 {10, 0, 7, true}, {11, 0, 7, false}, {0, 0, 0, false}, {-1, 0, 0, false}};
+  for (const auto& c : filters) {
+    const SkillRecord skill{.unitFilter = c.filter};
+    EXPECT_EQ(skill.AppliesTo({.air = c.air, .kind = c.kind}), c.applies) << c.filter;
+  }
+
+  // Only the usable skill slots count.
+  tables.skills[0] = {.cost = 2, .group = 1};
+  tables.skills[1] = {.cost = 3, .group = 2};
+  tables.skills[2] = {.cost = 5, .group = 3};
+  const ForceRecord force{.skills = {1, -4, 2, 3}, .skillCount = 3};
+  EXPECT_EQ(force.SumSkillCost(), 5);
+  EXPECT_FALSE(force.CanTakeSkill({.group = 2}));
+  EXPECT_TRUE(force.CanTakeSkill({.group = 3}));
+
+  // An object of no category leaves the cell its own terrain.
+  tables.categories[4].kindOverride = 9;
+  tables.map.objects[1] = {.name = Field("Ruin"), .category = 0};
+  tables.map.objects[2] = {.category = 4};
+  tables.map.objects[3] = {.category = 5};
+  const struct {
+    uint16_t object;
+    int kind;
+  } kinds[] = {{0, 3}, {1, 3}, {2, 9}, {3, 3}};
+  for (const auto& c : kinds) {
+    EXPECT_EQ((stMapChip{.kind = 3, .object = c.object}.GetEffectiveKind()), c.kind) << c.object;
+  }
 }
 
 /// Numbers for files and scripts: mostly small ones, and often those at the ends of the tables.
@@ -252,23 +312,18 @@ TEST_F(TableFiles, ProgressAddsUpOverPlayThroughs) {
   EXPECT_EQ(tables.unitStock[2].stockMark, 0);
 }
 
-TEST_F(TableFiles, AnUnusableCarryOverFileIsRefusedAndThenBegunAfresh) {
+TEST_F(TableFiles, AShortCarryOverFileIsRefusedAndThenBegunAfresh) {
   files->skills[7].name = Field("Unlearnt");
-  Bytes unsound(sizeof(CarryOverData));
-  unsound[0] = 99;
-  unsound[4] = 10;
-  for (const Bytes& contents : {Bytes(100, 1), unsound}) {
-    Load();
-    folder.Write(kCarryOverFile, contents);
-    EXPECT_FALSE(LoadSysDat());
-    EXPECT_EQ(tables.system.points, 0);
-    tables.system.points = 7;
-    ASSERT_TRUE(MergeSysDat());
-    ResetCampaignTables();
-    ASSERT_TRUE(LoadSysDat());
-    EXPECT_EQ(tables.system.points, 7);
-    EXPECT_EQ(tables.skills[7].name.View(), "Unlearnt");
-  }
+  Load();
+  folder.Write(kCarryOverFile, Bytes(100, 1));
+  EXPECT_FALSE(LoadSysDat());
+  EXPECT_EQ(tables.system.points, 0);
+  tables.system.points = 7;
+  ASSERT_TRUE(MergeSysDat());
+  ResetCampaignTables();
+  ASSERT_TRUE(LoadSysDat());
+  EXPECT_EQ(tables.system.points, 7);
+  EXPECT_EQ(tables.skills[7].name.View(), "Unlearnt");
 
   const Bytes kept = folder.Read(kCarryOverFile);
   chmod(folder.PathOf(kCarryOverFile).c_str(), 0444);
@@ -276,6 +331,59 @@ TEST_F(TableFiles, AnUnusableCarryOverFileIsRefusedAndThenBegunAfresh) {
   BeginCampaign(/*afterEnding=*/false);
   EXPECT_FALSE(MergeSysDat());
   EXPECT_TRUE(folder.Read(kCarryOverFile) == kept);
+}
+
+// The file holds the progress of every ending so far, so one bad value must not cost all of it.
+TEST_F(TableFiles, ADamagedCarryOverRecordCostsOnlyItsOwnProgress) {
+  files->skills[7] = {.name = Field("Unlearnt"), .listOrder = 8};
+  Load();
+  tables.system = {.points = 500, .devLevel = {3, 1}, .mysteryParts = {1}};
+  tables.areas[5].missionDone[1] = 1;
+  SetSkillState(0, 1);
+  SetSkillState(7, 1);
+  EnterUnitStock(1, 0);
+  EnterUnitStock(2, 0);
+  ASSERT_TRUE(MergeSysDat());
+
+  Bytes damaged = folder.Read(kCarryOverFile);
+  const auto poke = [&](size_t at, int16_t value) {
+    std::ranges::copy(BytesOf(value), &damaged[at]);
+  };
+  damaged[offsetof(CarryOverData, devLevel) + 1] = 200;
+  poke(offsetof(CarryOverData, skills) + 7 * sizeof(SkillRecord) + offsetof(SkillRecord, listOrder),
+       999);
+  poke(offsetof(CarryOverData, unitStock) + sizeof(stCharactorBase) +
+           offsetof(stCharactorBase, weapon),
+       kWeaponTypeCount);
+  poke(offsetof(CarryOverData, areas) + offsetof(AreaBaseRecord, stars), 1000);
+  folder.Write(kCarryOverFile, damaged);
+
+  std::string log;
+  platform.onDebugLine = [&](const std::string& line) { log += line + "\n"; };
+  ResetCampaignTables();
+  ASSERT_TRUE(LoadSysDat());
+  EXPECT_EQ(tables.system.points, 500);
+  EXPECT_EQ(tables.system.devLevel, (std::array<uint8_t, 4>{3, kMaxDevLevel}));
+  EXPECT_EQ(tables.system.CountMysteryParts(), 1);
+  EXPECT_EQ(tables.areas[5].missionDone[1], 1);
+  EXPECT_EQ(tables.skills[0].state, SkillState::kDeveloped);
+  EXPECT_EQ(tables.skills[7].state, SkillState::kUndeveloped);
+  EXPECT_EQ(tables.skills[7].listOrder, 8);
+  EXPECT_EQ(tables.unitStock[0].name.View(), "Ace");
+  EXPECT_EQ(tables.unitStock[1].stockMark, 0);
+  EXPECT_TRUE(IsSound(tables.skills) && IsSound(tables.unitStock));
+  EXPECT_NE(log.find(kCarryOverFile), std::string::npos);
+
+  // The next merge keeps all that, adds the new progress and leaves nothing damaged in the file.
+  EnterUnitStock(2, 0);
+  ASSERT_TRUE(MergeSysDat());
+  log.clear();
+  ResetCampaignTables();
+  ASSERT_TRUE(LoadSysDat());
+  EXPECT_EQ(log, "");
+  EXPECT_EQ(tables.system.devLevel, (std::array<uint8_t, 4>{3, kMaxDevLevel}));
+  EXPECT_EQ(tables.skills[0].state, SkillState::kDeveloped);
+  EXPECT_EQ(tables.unitStock[1].name.View(), "Deuce");
 }
 
 }  // namespace

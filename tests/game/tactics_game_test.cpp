@@ -189,14 +189,19 @@ TEST_F(TacticsGame, OverlaysTakeTheFocusAndClickTwoFramesLater) {
   // Numbers that no screen has.
   constexpr auto kScreen = static_cast<GameModeNumber>(58);
   constexpr auto kOverlay = static_cast<GameModeNumber>(71);
+  constexpr auto kOverlappingOverlay = static_cast<GameModeNumber>(74);
   Start();
   Tables().buttonLayout.rows = {{.x = 10, .y = 10, .w = 20, .h = 20}};
   Game().AddMode(std::make_unique<CGameModeBase>(Tactics(), kScreen));
-  Game().AddMode(std::make_unique<CountingButton>(Tactics(), kOverlay, 0));
-  Game().GetSubModeTable().AddSubMode(kScreen, kOverlay, kSubModeCalc);
+  for (const GameModeNumber overlay : {kOverlay, kOverlappingOverlay}) {
+    Game().AddMode(std::make_unique<CountingButton>(Tactics(), overlay, 0));
+    Game().GetSubModeTable().AddSubMode(kScreen, overlay, kSubModeCalc);
+  }
   Game().SwitchSubModes(Game().GetCurrentMode(), kScreen);
   Game().SetCurrentMode(kScreen);
   const auto& button = *Game().GetModeAs<CountingButton>(kOverlay);
+  // Not only the first overlay under the mouse has the focus: every one has.
+  const auto& overlapping = *Game().GetModeAs<CountingButton>(kOverlappingOverlay);
 
   player->Move({31, 30});
   player->Frames(1);
@@ -209,6 +214,7 @@ TEST_F(TacticsGame, OverlaysTakeTheFocusAndClickTwoFramesLater) {
   EXPECT_EQ(button.clicks, 0);
   player->Frames(1);
   EXPECT_EQ(button.clicks, 1);
+  EXPECT_EQ(overlapping.clicks, 1);
 
   player->Frames(1);
   player->Click({30, 30});

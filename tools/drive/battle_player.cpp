@@ -102,12 +102,16 @@ void Charge(Player& player) {
   }
 }
 
-void EndTurn(Player& player) {
-  const Point button = Tables().buttonLayout.Find(kEndTurnButtonRow)->GetPosition();
+bool EndTurn(Player& player) {
+  // Without its layout the button is neither drawn nor hit, so there is nothing to click.
+  const LayoutRecord* layout = Tables().buttonLayout.Find(kEndTurnButtonRow);
+  if (!layout) return false;
+  const Point button = layout->GetPosition();
   player.Move(button);
   player.Click(button);
   player.Frames(2);
   WaitForOrders(player, kLongestWait);
+  return true;
 }
 
 }  // namespace hextale

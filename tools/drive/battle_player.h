@@ -22,7 +22,8 @@ void ClickCell(Player& player, Cell cell);
 /// enemy as it can, and attacks if that is possible. Stops when the battle is over.
 void Charge(Player& player);
 
-/// Clicks the button, and waits for the next turn or the end of the battle.
-void EndTurn(Player& player);
+/// Clicks the button, and waits for the next turn or the end of the battle; false when the map has
+/// no such button.
+bool EndTurn(Player& player);
 
 }  // namespace hextale

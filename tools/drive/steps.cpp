@@ -95,7 +95,7 @@ void ChargeUntilResult(Call& c) {
   const auto goesOn = [&] { return c.Game().GetCurrentMode() == kModeBattleMap; };
   for (int turn = 0; turn < c.Int(0) && goesOn(); ++turn) {
     Charge(c.player);
-    if (goesOn()) EndTurn(c.player);
+    if (goesOn() && !EndTurn(c.player)) return c.Expect(false, "the turn cannot be ended");
   }
   c.ExpectMode(kModeBattleResult);
 }
@@ -168,7 +168,7 @@ constexpr Step kSteps[] = {
     {"start-battle STAGE MAP", [](Call& c) { StartBattle(c.player, c.Int(0), c.Int(1)); }},
     {"until-orders MAXFRAMES", UntilOrders},
     {"click-cell X Y", [](Call& c) { ClickCell(c.player, c.At()); }},
-    {"end-turn", [](Call& c) { EndTurn(c.player); }},
+    {"end-turn", [](Call& c) { c.Expect(EndTurn(c.player), "the turn cannot be ended"); }},
     {"charge-until-result MAXTURNS", ChargeUntilResult},
     {"expect-unit X Y SIDE", ExpectUnit},
     {"expect-owner X Y SIDE", ExpectOwner},

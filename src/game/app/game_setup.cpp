@@ -151,6 +151,7 @@ void CTacticsGame::LoadGameData() {
 
 void CTacticsGame::ResetNewGame() {
   moveMap_ = {};
+  influenceMap_ = {};
   ResetCampaignTables();
 }
 

@@ -15,8 +15,15 @@ namespace {
 /// Where a fighter's cell may begin without being hidden by the panels.
 constexpr Rect kFightingGround{172, 46, 400, 374};
 
-void Report(std::string_view label, int value, std::string_view suffix = {}) {
-  DebugLine(Cp932(fmt::format("  {}( {} ){}", label, value, suffix)));
+void Report(std::string& report, std::string_view label, int value) {
+  report += fmt::format("  {}( {} )", label, value);
+}
+
+/// An attack's line ends with its damage.
+void EndReport(std::string& report, bool destroyed) {
+  if (destroyed) report += " 破壊";
+  DebugLine(Cp932(report));
+  report.clear();
 }
 
 }  // namespace
@@ -63,16 +70,17 @@ void CBattleMapMode::PlayStep(const stRealFight& step) {
       DebugLine(Cp932(playback_.targetReceives ? "攻撃側：" : "防御側："));
       return PlaySeries(striker, receiver);
     case FightOp::kHitRate:
-      return Report("命中率", step.value);
+      return Report(playback_.report, "命中率", step.value);
     case FightOp::kRoll:
-      return Report("乱数", step.value);
+      return Report(playback_.report, "乱数", step.value);
     case FightOp::kDamage:
     case FightOp::kCritical:
+      Report(playback_.report, "ダメージ", step.value);
       if (step.value < receiver.hp) {
-        Report("ダメージ", step.value);
+        EndReport(playback_.report, /*destroyed=*/false);
         return PlayDamage(receiver, step.value, step.op == FightOp::kCritical);
       }
-      Report("ダメージ", step.value, " 破壊");
+      EndReport(playback_.report, /*destroyed=*/true);
       return PlayDestruction(receiver, striker);
     case FightOp::kStatus:
       (playback_.targetReceives ? playback_.targetStatus : playback_.attackerStatus) =

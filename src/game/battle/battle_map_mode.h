@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "game/battle/map_view.h"
 #include "game/modes/game_mode_base.h"
@@ -60,6 +61,7 @@ class CBattleMapMode : public CGameModeBase {
     // What the fighters will suffer from once the combat is over.
     UnitStatus attackerStatus = UnitStatus::kNormal;
     UnitStatus targetStatus = UnitStatus::kNormal;
+    std::string report;  ///< Of the attack being played, for the debug output: one line each.
   };
 
   // battle_map_mode.cpp

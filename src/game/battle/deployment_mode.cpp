@@ -70,7 +70,13 @@ int CDeploymentMode::Leave(ForcePlacement placement) {
 }
 
 void CDeploymentMode::Print() {
-  if (!DrawMapBackground(pictures_)) return;
+  if (DrawMapBackground(pictures_)) DrawPointsAndUnits();
+  // Even without a map, the caption tells how to go back.
+  pictures_.Get("shutu_pa01")
+      .Put(kCaption.Origin(), Rect::At({}, kCaption.GetSize()), /*transparent=*/true);
+}
+
+void CDeploymentMode::DrawPointsAndUnits() {
   game_.GetMode(kModeObjectMark)->Print();
   for (const stMapEnemy& entry : Tables().map.entries) {
     if (!entry.IsDeploymentPoint()) continue;
@@ -80,8 +86,6 @@ void CDeploymentMode::Print() {
     if (!unit.IsAvailable() || !unit.IsSide(kPlayerSide)) continue;
     DrawUnitPiece(pictures_, unit, CellToScreen(unit.GetCell()), IconColor::kPlayer);
   }
-  pictures_.Get("shutu_pa01")
-      .Put(kCaption.Origin(), Rect::At({}, kCaption.GetSize()), /*transparent=*/true);
 }
 
 }  // namespace hextale

@@ -21,6 +21,8 @@ class CDeploymentMode : public CGameModeBase {
  private:
   CBattleMapMode& GetBattleMap();
   int Leave(ForcePlacement placement);
+  /// Over the map: the deployment points and the units that stand on it already.
+  void DrawPointsAndUnits();
 
   MapScroller scroller_;
   int force_ = 0;  ///< A force number; 0 for none.

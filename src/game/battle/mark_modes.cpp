@@ -79,6 +79,8 @@ CObjectMarkMode::CObjectMarkMode(CTacticsGame& game)
 
 void CObjectMarkMode::Print() {
   LoopFast(FindMark(kBaseMarkRow));
+  // The unowned objects' sheet stands for the whole set: without it no object is marked.
+  if (!pictures_.Get(PictureList::kMark, FindMark(kBaseMarkRow)).IsValid()) return;
   const stUnit* selected = game_.GetModeAs<CBattleMapMode>(kModeBattleMap)->GetSelectedUnit();
   for (const stMapObject& object : Tables().map.objects) {
     if (const auto mark = ChooseObjectMark(object, selected)) {

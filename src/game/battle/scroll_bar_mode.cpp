@@ -38,6 +38,14 @@ void CScrollBarMode::Init() {
   PlaceThumb();
 }
 
+void CScrollBarMode::End() {
+  CButtonModeBase::End();
+  downArrow_ = nullptr;
+  thumb_ = nullptr;
+  part_ = Part::kNone;
+  trackTop_ = trackLength_ = thumbOffset_ = 0;
+}
+
 void CScrollBarMode::PlaceThumb() {
   thumbOffset_ = MulDiv(GetPanel().GetFirstRow(), trackLength_, total_);
 }

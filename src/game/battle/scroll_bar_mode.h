@@ -15,10 +15,11 @@ class CScrollBarMode : public CButtonModeBase {
   void Init() override;
   int Calc() override;
   void Print() override;
+  void End() override;
   bool HitTest() override;
 
  protected:
-  bool IsInert() const override { return total_ <= 0; }
+  bool IsInert() const override { return total_ <= 0 || !layout_; }
   void OnClick() override;
 
  private:

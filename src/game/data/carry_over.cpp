@@ -1,10 +1,13 @@
 #include "game/data/carry_over.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "game/data/file_names.h"
 #include "game/data/record_checks.h"
 #include "platform/file.h"
+#include "platform/platform.h"
 
 namespace hextale {
 namespace {
@@ -17,12 +20,38 @@ std::unique_ptr<CarryOverData> MakeFirstImage() {
   return image;
 }
 
-/// Null when the contents are short or unsound.
+void ReportUnsound(std::string_view what, size_t index) {
+  DebugLine(fmt::format("{}: {} {} has a value out of range", kCarryOverFile, what, index));
+}
+
+/// Makes every record of the image fit to use. A damaged record costs only its own progress: the
+/// file holds all the endings' worth of it, and the next merge writes the image back.
+void RepairImage(CarryOverData& image) {
+  for (size_t track = 0; track < image.devLevel.size(); ++track) {
+    if (image.devLevel[track] <= kMaxDevLevel) continue;
+    ReportUnsound("development level", track);
+    image.devLevel[track] = kMaxDevLevel;
+  }
+  for (size_t index = 0; index < image.skills.size(); ++index) {
+    if (IsSound(image.skills[index])) continue;
+    ReportUnsound("skill", index);
+    // The tables hold that skill as the data file has it, or as this campaign has made it.
+    image.skills[index] = Tables().skills[index];
+  }
+  for (size_t index = 0; index < image.unitStock.size(); ++index) {
+    if (IsSound(image.unitStock[index])) continue;
+    ReportUnsound("stock entry", index);
+    image.unitStock[index] = {};
+  }
+  // Of the areas only the achieved missions are used, and they are flags.
+}
+
+/// Null when the contents are short.
 std::unique_ptr<CarryOverData> ParseImage(ByteView contents) {
   auto image = std::make_unique<CarryOverData>();
-  const bool usable = ByteReader(contents).Read(*image) && AreDevLevelsSound(image->devLevel) &&
-                      IsSound(image->areas) && IsSound(image->skills) && IsSound(image->unitStock);
-  return usable ? std::move(image) : nullptr;
+  if (!ByteReader(contents).Read(*image)) return nullptr;
+  RepairImage(*image);
+  return image;
 }
 
 void MergeFlags(std::span<uint8_t> stored, std::span<const uint8_t> current) {

@@ -22,10 +22,14 @@ static_assert(sizeof(CarryOverData) == 69360 && offsetof(CarryOverData, areas) =
 /// Writes the file with the current areas, skills and stock, and no other progress.
 bool CreateSysDat();
 
-/// Lays the file's progress over the tables; false, with nothing changed, when it is unusable.
+// A record of the file that is not sound is left out, with a debug line; the rest still counts.
+
+/// Lays the file's progress over the tables; false, with nothing changed, when it is missing or
+/// short.
 bool LoadSysDat();
 
-/// Adds the current progress to the file. One that is missing, short or unsound is begun afresh.
+/// Adds the current progress to the file. One that is missing or short is begun afresh; one that
+/// exists but cannot be read is left alone.
 bool MergeSysDat();
 
 /// Readies the freshly reset tables for a new campaign: after an ending they get the progress

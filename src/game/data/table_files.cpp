@@ -62,6 +62,9 @@ void LoadForces() {
 
 void LoadMapFile(std::string_view name) {
   stMapData& map = Tables().map;
+  // What a missing or short file does not hold is empty, not left over from the last battle.
+  map = {};
+  map.entries.fill({.side = stMapEnemy::kUnusedSide});
   ReadWholeFile(name, WritableBytesOf(map));
   EmptyUnsoundRows(name, std::span(&map.info, 1));
   EmptyUnsoundRows(name, std::span(map.locations).first(1));

@@ -35,7 +35,7 @@ std::string_view TakeLine(std::string_view& text, TextWrap wrap) {
 
 void DrawGauge(const CPicture& picture, const LayoutRecord* fill, Point at, int value, int maximum,
                const LayoutRecord* empty) {
-  if (!fill || maximum <= 0) return;
+  if (!fill || value < 0 || maximum <= 0) return;
   const int filled =
       value > 0 ? std::max(MulDiv(std::min(value, maximum), fill->w, maximum), 1) : 0;
   for (int column = 0; column < filled; ++column) {

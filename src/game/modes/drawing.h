@@ -15,7 +15,8 @@ namespace hextale {
 class CPicture;
 
 /// A bar as long as `fill`, of copies of its first pixel column; the rest comes from `empty`. The
-/// value is clamped, any positive one shows, and without a positive maximum nothing is drawn.
+/// value is clamped and any positive one shows. Nothing is drawn for a negative value, or without
+/// a positive maximum.
 void DrawGauge(const CPicture& picture, const LayoutRecord* fill, Point at, int value, int maximum,
                const LayoutRecord* empty = nullptr);
 

@@ -215,8 +215,12 @@ bool IsDeploymentPoint(Cell cell) {
 
 bool CanPlaceUnitAt(Cell cell, const stWeapon& weapon) {
   const stMapData& map = Tables().map;
+  // A unit that is in the middle of its move holds its cell too.
+  const auto holdsCell = [&](const stUnit& unit) {
+    return unit.IsAlive() && unit.GetCell() == cell;
+  };
   return map.Contains(cell) && map.GetChip(cell).GetMoveCost(weapon.moveType) != 0 &&
-         !IsCellOccupied(cell);
+         std::ranges::none_of(Tables().battleUnits, holdsCell);
 }
 
 bool IsSpareBattleEntry(const stUnit& unit) {

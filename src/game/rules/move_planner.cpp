@@ -104,7 +104,8 @@ bool MovePlanner::PlanResupply() {
   if (PlanRecoveryToSupply()) return true;
   if (FindReachedSupplyPoint(SupplyPoints::kFree)) return false;
   if (const stMapObject* point = FindReachedSupplyPoint(SupplyPoints::kAll)) {
-    stUnit* holder = FindUnitAt(point->GetCell());
+    // No point is free, so someone else holds this one.
+    stUnit* holder = FindUnitAt(point->GetCell(), &unit_);
     if (holder->IsSide(unit_.side)) ++holder->aiCount;
     NoteThought("邪魔なユニットにどけ", point->GetCell());
   }

@@ -90,18 +90,14 @@ int RecoverAtTurnStart(stUnit& unit) {
   return result;
 }
 
-stUnit* FindUnitAt(Cell cell) {
+stUnit* FindUnitAt(Cell cell, const stUnit* except) {
   for (stUnit& unit : Tables().battleUnits) {
-    if (unit.IsAvailable() && unit.GetCell() == cell) return &unit;
+    if (&unit != except && unit.IsAvailable() && unit.GetCell() == cell) return &unit;
   }
   return nullptr;
 }
 
-bool IsCellOccupied(Cell cell, const stUnit* except) {
-  return std::ranges::any_of(Tables().battleUnits, [&](const stUnit& unit) {
-    return &unit != except && unit.IsAvailable() && unit.GetCell() == cell;
-  });
-}
+bool IsCellOccupied(Cell cell, const stUnit* except) { return FindUnitAt(cell, except) != nullptr; }
 
 int CountSideBases(int side) {
   return std::ranges::count_if(Tables().map.objects, [&](const stMapObject& object) {

@@ -22,8 +22,8 @@ inline constexpr int kNothingRecovered = -1;
 /// status wore off by itself, or kNothingRecovered when there is nothing to show.
 int RecoverAtTurnStart(stUnit& unit);
 
-/// The first unit on the map that stands on the cell, or null.
-stUnit* FindUnitAt(Cell cell);
+/// The first unit on the map other than `except` that stands on the cell, or null.
+stUnit* FindUnitAt(Cell cell, const stUnit* except = nullptr);
 bool IsCellOccupied(Cell cell, const stUnit* except = nullptr);
 
 /// Visits the side's units on the map, in the table's order.

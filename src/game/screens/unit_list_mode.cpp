@@ -61,9 +61,9 @@ bool CUnitListMode::CalcOtherSidesButtons() {
   if (IsButtonClicked(ownSideTab_)) {
     GetPanel().BuildOwnList();
     showsOtherSides_ = false;
-  } else if (IsButtonClicked(pageUp_) && pageUp_.GetState() != Look::kDisabled) {
+  } else if (IsButtonPressed(pageUp_) && GetPanel().GetPage() > 0) {
     ShowPage(GetPanel().GetPage() - 1);
-  } else if (IsButtonClicked(pageDown_) && pageDown_.GetState() != Look::kDisabled) {
+  } else if (IsButtonPressed(pageDown_) && GetPanel().GetPage() + 1 < GetPanel().GetPageCount()) {
     ShowPage(GetPanel().GetPage() + 1);
   } else {
     return false;

@@ -31,7 +31,8 @@ bool CSortiePage::IsForcePlaced() const {
 
 void CSortiePage::UpdateButtons() {
   const int placed = CountPlacedForces();
-  place_.SetUsable(force_.GetForce().CountUnits() > 0 && placed < maxForces_);
+  // A force that is placed already does not take up another place.
+  place_.SetUsable(force_.GetForce().CountUnits() > 0 && (IsForcePlaced() || placed < maxForces_));
   start_.SetUsable(placed > 0);
 }
 
