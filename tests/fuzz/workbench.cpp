@@ -21,11 +21,18 @@ class HurriedGame : public CTacticsGame {
 
  private:
   static constexpr int kStepsPerFrame = 40;
+  /// Settings and scripts may ask for frames of weeks, and the sound of each is mixed as it passes.
+  static constexpr int kLongestFrameMs = 1000;
 
   void AfterModeCalc() override {
     for (int step = 1; step < kStepsPerFrame && IsComputerFighting(); ++step) {
       SetNextMode(GetMode(kModeBattleMap)->GeneralCalc());
     }
+  }
+
+  void OnFrameEnd() override {
+    CTacticsGame::OnFrameEnd();
+    if (GetFrameTime() > kLongestFrameMs) SetFrameTime(kLongestFrameMs);
   }
 
   bool IsComputerFighting() const {

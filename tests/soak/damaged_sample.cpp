@@ -2,13 +2,20 @@
 
 #include <fnmatch.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
+#include <sstream>
 
+#include "core/save/save_slot.h"
+#include "core/save/saved_game.h"
 #include "drive/battle_player.h"
+#include "drive/steps.h"
 #include "fuzz/workbench.h"
 #include "game/app/tactics_game.h"
+#include "game/data/carry_over.h"
 #include "game/modes/game_mode_number.h"
+#include "platform/file.h"
 #include "platform/keys.h"
 #include "soak/monkey.h"
 #include "soak/watchdog.h"
@@ -17,6 +24,33 @@ namespace hextale {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// The sample brings none of the files that a game writes as it is played: the system file, the
+/// save slots and the carry-over file. So a play that damages them makes them first.
+constexpr int kSavedSlots = 2;
+constexpr const char* kProgressKinds[] = {"sav/*.sav", "sysdat.hld"};
+constexpr const char* kProgressFiles[] = {"sav/sysfile.sav", "sav/data0.sav", "sav/data1.sav",
+                                          "sysdat.hld"};
+
+bool NamesProgress(const std::string& pattern) {
+  return pattern != "*" && std::ranges::any_of(kProgressFiles, [&](const char* name) {
+           return fnmatch(pattern.c_str(), name, 0) == 0;
+         });
+}
+
+/// Begins the story and keeps it in the slots, as a player who is called away does, and ends a
+/// scenario the way the campaign does.
+void LeaveProgress(Workbench& bench) {
+  std::ostringstream printed;
+  const std::string replay = GetBuildFolder() + "/replays/new-game.steps";
+  if (!RunSteps(bench.Restart(), replay, printed).empty()) return;
+  CCommonGame& game = bench.GetGame();
+  game.EnterSystemScreen(kModeSave, kModePrintMessage);
+  for (int slot = 0; slot < kSavedSlots; ++slot) CSaveSlot(game, {}, nullptr).Save(slot);
+  game.SaveSystemFile();
+  MergeSysDat();
+  bench.Close();
+}
 
 std::vector<fs::path> ListFiles(const fs::path& root) {
   std::vector<fs::path> files;
@@ -51,6 +85,8 @@ class Tour {
   /// Gives the number of frames.
   int Play() {
     ReadStory();
+    LoadSaves();
+    CarryOver();
     for (const int screen : kScreens) Visit(screen);
     Fight();
     for (const int screen : {kModeUnitList, kModeBattleResult, kModeHeadquarters}) Visit(screen);
@@ -98,6 +134,23 @@ class Tour {
     if (Resume()) player_.GetGame().EnterSystemScreen(kModeSystemMenu, kModePrintMessage);
   }
 
+  /// Loads each slot that holds a file, as the load screen does, and reads on from there.
+  void LoadSaves() {
+    for (int slot = 0; slot < kSavedSlots; ++slot) {
+      if (!FileExists(GetSavePath(slot)) || !Resume()) continue;
+      CCommonGame& game = player_.GetGame();
+      if (CSaveSlot(game, {}, nullptr).Load(slot)) game.ResumeAfterLoad();
+      bench_.ClickOn(3);
+    }
+  }
+
+  /// What a campaign after an ending and a closed scenario do with the carry-over file.
+  void CarryOver() {
+    if (!Resume()) return;
+    LoadSysDat();
+    MergeSysDat();
+  }
+
   void Visit(int screen) {
     constexpr int kFramesOnAScreen = 10;
     if (!Resume()) return;
@@ -125,6 +178,7 @@ class Tour {
 std::vector<std::string> ListFileKinds() {
   const std::set<fs::path> foldersOfUniqueFiles = {"data", "init", "plm", "spt"};
   std::set<std::string> kinds = {"*"};
+  kinds.insert(std::begin(kProgressKinds), std::end(kProgressKinds));
   for (const fs::path& file : ListFiles(GetBuildFolder() + "/sample")) {
     kinds.insert(file.parent_path() / ("*" + file.extension().string()));
     if (foldersOfUniqueFiles.contains(file.parent_path())) kinds.insert(file);
@@ -135,6 +189,7 @@ std::vector<std::string> ListFileKinds() {
 DamageReport PlayDamagedSample(const std::string& pattern, Damage damage) {
   Workbench bench;
   DamageReport report;
+  if (NamesProgress(pattern)) LeaveProgress(bench);
   report.files = DamageFiles(bench.folder, pattern, damage);
   if (pattern == "*" && damage == Damage::kMissing) {
     for (const auto& entry : fs::directory_iterator(bench.folder.GetRoot())) fs::remove_all(entry);

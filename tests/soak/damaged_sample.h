@@ -10,7 +10,8 @@ namespace hextale {
 enum class Damage { kMissing, kCutInHalf, kCutToNothing };
 
 /// Patterns of file names: "*" for the whole folder, one like "dwq/bg/*.dwq" for each kind of file,
-/// and the name of each settings file, list and table, since every one is a kind of its own.
+/// the name of each settings file, list and table, since every one is a kind of its own, and the
+/// files that playing writes: "sav/*.sav" (the system file and two slots) and "sysdat.hld".
 std::vector<std::string> ListFileKinds();
 
 struct DamageReport {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "soak/damaged_sample.h"
 #include "soak/random_play.h"
 
@@ -28,6 +31,48 @@ TEST(DamagedSample, IsPlayedWithoutItsSystemPictures) {
   const DamageReport report = PlayDamagedSample("dwq/sys/*.dwq", Damage::kMissing);
   EXPECT_GT(report.files, 0);
   EXPECT_GT(report.frames, 100);
+}
+
+/// A box as the game shows it, or the beginning of one when it ends in '*'.
+bool IsShownAs(const std::string& box, std::string_view expected) {
+  return expected.ends_with('*') ? box.starts_with(expected.substr(0, expected.size() - 1))
+                                 : box == expected;
+}
+
+// Each damaged file is reported with the words that players and authors look for, and only where
+// nothing can stand in for it; sounds, tables and decorations that are lost leave the game quiet.
+TEST(DamagedSample, ShowsTheBoxesOfItsKindOfFile) {
+  const struct {
+    const char* pattern;
+    Damage damage;
+    std::vector<std::string_view> boxes;
+  } cases[] = {
+      {"[cmvw]*", Damage::kMissing, {}},  // voices, movies, sounds and music
+      {"dwq/[aes]*", Damage::kMissing, {}},
+      {"data/*", Damage::kCutInHalf, {}},
+      {"sysdat.hld", Damage::kCutInHalf, {}},
+      // The system file keeps what is whole of it; the slots refuse to load.
+      {"sav/*.sav", Damage::kCutInHalf, {"LOAD ERROR: sav\\data*"}},
+      {"sav/*.org", Damage::kMissing, {"Error: システムファイル:sav\\sysfile.savが見つかりません"}},
+      {"spt/scene.dat", Damage::kMissing, {"ERROR: spt\\scene.datがみつからにゃいよ"}},
+      {"init/title.xtx", Damage::kMissing, {"file not found: init\\title.xtx"}},
+      {"spt/var.fxf", Damage::kMissing, {"file not found: spt\\var.fxf", "var not found: *"}},
+      {"dwq/bg/*.dwq", Damage::kCutInHalf, {"SystemCommand LOADDWQ ERROR: bg\\*"}},
+  };
+  for (const auto& c : cases) {
+    const DamageReport report = PlayDamagedSample(c.pattern, c.damage);
+    ASSERT_GT(report.files, 0) << c.pattern;
+    for (const std::string& box : std::set(report.boxes.begin(), report.boxes.end())) {
+      EXPECT_TRUE(
+          std::ranges::any_of(c.boxes, [&](auto expected) { return IsShownAs(box, expected); }))
+          << c.pattern << " shows " << box;
+    }
+    for (const std::string_view expected : c.boxes) {
+      EXPECT_TRUE(
+          std::ranges::any_of(report.boxes, [&](auto& box) { return IsShownAs(box, expected); }))
+          << c.pattern << " does not show " << expected;
+    }
+  }
 }
 
 }  // namespace

@@ -19,8 +19,10 @@ constexpr std::string_view kList = "miniGame";
 constexpr std::string_view kClearedVariable = "miniGamesCleared";
 constexpr int kRewardBit = 3;
 constexpr Size kCheckAreaSize{64, kFooterArea.h};
-/// No spot is free in all games; here it covers only the corner of one card.
-constexpr Rect kExitArea{728, 568, 68, 28};
+/// Clear of every card of the three card games: below golf's last column (to y 434), above the
+/// pyramid's bottom row (from y 476) and right of its row above (to x 722). The tile games use
+/// the whole screen, so there it lies on the picture wherever it is.
+constexpr Rect kExitArea{729, 442, 64, 26};
 
 struct Description {
   std::string_view title;
@@ -111,6 +113,7 @@ void WriteMiniGames(Sample& sample) {
       .Set("noCGFileName", "minigame_picture")
       .Set("congraFileName", "minigame_congra")
       .Set("trumpPicFileName", "minigame_cards")
+      .Set("trumpPicSize*", kCardCell)
       .Set("miniGameCheck*1", kFooterArea.Origin())
       .Set("miniGameCheckSize*1", kCheckAreaSize)
       .Set("miniGameClickSound", SoundSetting(kSoundClick))

@@ -10,7 +10,11 @@ class Sample;
 /// games hide in a row at the bottom left of the extras menu.
 void WriteMiniGames(Sample& sample);
 
-/// Thirteen cards of 96 x 144 to a row, to be saved with its mask.
+/// A card's cell in the sheet. Below 120 high, the pyramid and golf layouts leave a gap at the
+/// right between golf's last column and the pyramid's bottom row, which takes the exit button.
+inline constexpr Size kCardCell{76, 114};
+
+/// Thirteen cards to a row, to be saved with its mask.
 art::Canvas MakeCardSheet();
 
 }  // namespace hextale

@@ -11,6 +11,7 @@ namespace {
 
 using namespace art;
 
+/// The units in which a card is drawn.
 constexpr Size kCardSize{96, 144};
 constexpr Rect kCard{1, 1, kCardSize.w - 2, kCardSize.h - 2};
 constexpr Spot kMiddle = CenterOf(kCard);
@@ -125,12 +126,13 @@ void DrawNoRecycleMark(Canvas& canvas) {
 }  // namespace
 
 Canvas MakeCardSheet() {
-  Canvas sheet({kRanks * kCardSize.w, 5 * kCardSize.h});
+  Canvas sheet({kRanks * kCardCell.w, 5 * kCardCell.h});
+  const double scale = static_cast<double>(kCardCell.w) / kCardSize.w;
   int cell = 0;
   const auto placeNext = [&] {
-    const Spot origin{cell % kRanks * kCardSize.w, cell / kRanks * kCardSize.h};
+    const Spot origin{cell % kRanks * kCardCell.w, cell / kRanks * kCardCell.h};
     ++cell;
-    return sheet.Place(origin);
+    return sheet.Place(origin, scale);
   };
   for (const Suit& suit : kSuits) {
     for (int rank = 0; rank < kRanks; ++rank) {

@@ -32,12 +32,12 @@ SoundClip PlayFigure(const Figure& figure) {
   return synth.Finish(figure.peak);
 }
 
-/// Overlapping gusts of noise that loop.
-SoundClip PlayWeather(const std::vector<double>& pitches) {
+/// Overlapping gusts of noise that loop. Noise is loud for its peak, so it peaks lower than music.
+SoundClip PlayWeather(const std::vector<double>& pitches, float peak) {
   constexpr double kGust = 0.8;
   Synth synth(1, kEffectRate, pitches.size() * kGust, Synth::Ending::kLoop);
   for (size_t i = 0; i < pitches.size(); ++i) synth.Play({&kBreeze, i * kGust, kGust, pitches[i]});
-  return synth.Finish(0.45f);
+  return synth.Finish(peak);
 }
 
 /// A number that nothing plays gets a plain blip.
@@ -121,8 +121,9 @@ void WriteSoundEffects(Sample& sample) {
       {"thunder", PlayFigure({&kRumble, {76, 52, 45, 40, 34}, 0.3, 0.9f})},
       {"horn", PlayFigure({&kHorn, {55, 60, 64, 67}, 0.28})},
       {"clash", PlayFigure({&kHit, {108, 96, 110}, 0.16, 0.8f})},
-      {"wind", PlayWeather({52, 60, 56, 64})},
-      {"rain", PlayWeather({104, 106, 103})},
+      {"wind", PlayWeather({52, 60, 56, 64}, 0.45f)},
+      // Noise with its edge below the top of the band: rain, not the hiss of an empty channel.
+      {"rain", PlayWeather({98, 100, 97}, 0.3f)},
   };
   for (const auto& [name, clip] : effects) {
     sample.Sound(name);

@@ -1,6 +1,7 @@
 #include "sample/sound/tunes.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/text.h"
 #include "platform/pcm_format.h"
@@ -11,6 +12,7 @@ namespace {
 using enum Synth::Ending;
 
 constexpr int kEighthsPerBar = 8;
+/// About how long a piece that does not loop rings on after its last bar.
 constexpr double kRingingAtEnd = 0.8;
 
 constexpr Tune kTunes[] = {
@@ -109,7 +111,12 @@ SoundClip PerformTune(const Tune& tune) {
   const double eighth = 30.0 / tune.beatsPerMinute;
   const double bar = eighth * kEighthsPerBar;
   const auto chords = SplitWords(tune.chords);
-  const double length = chords.size() * bar + (tune.ending == kCut ? kRingingAtEnd : 0);
+  // Whole beats, because a playlist plays the next piece right after: the title's opening leads
+  // into its theme in time.
+  const double beat = 2 * eighth;
+  const double ringing =
+      tune.ending == kCut ? beat * std::max(1.0, std::round(kRingingAtEnd / beat)) : 0;
+  const double length = chords.size() * bar + ringing;
   Synth synth(kMixFormat.channels, kMixFormat.sampleRate, length, tune.ending);
   PlayMelody(synth, tune, eighth);
   for (size_t i = 0; i < chords.size(); ++i)
