@@ -277,9 +277,12 @@ TEST_F(ViewerTest, ASmallOrTransparentCgLiesOnItsBackdrop) {
   Coded("ta\\tasmall", {200, 100}, 2);
   Coded("bg\\mine", kScreenSize, kBackground);
   Settings("PrintCG", "taBGFlag 2 taBGCharaFileName1 mine taBGColorB 99 backMode 15");
-  View("[→99↓99]evsmall");
+  View("[←99↑99]evsmall");
   EXPECT_EQ(At({0, 0}), CodedPixel(2, {0, 0}));
   EXPECT_EQ(At({300, 300}), 99u);
+  View("[→1↓1]evsmall");
+  EXPECT_EQ(At({600, 500}), CodedPixel(2, {0, 0})) << "the end that a forward scroll reaches";
+  EXPECT_EQ(At({0, 0}), 99u);
   View("tasmall");
   EXPECT_EQ(At(kInside), CodedPixel(2, kInside));
   EXPECT_TRUE(ShowsBackground({0, 0})) << "that is the colour key";

@@ -9,8 +9,9 @@ namespace hextale {
 
 CgScroll::CgScroll(const Setup& setup) : setup_(setup) {
   setup_.time = std::max(setup_.time, 1);
-  if (setup_.overhang <= 0) return;
-  countdown_ = std::max(Saturate(int64_t{setup_.time} + setup_.wait), 0);
+  // A CG that does not move still rests at the end where a scroll would stop: a small one that
+  // scrolls forwards lies against the far edge.
+  if (setup_.overhang > 0) countdown_ = std::max(Saturate(int64_t{setup_.time} + setup_.wait), 0);
   FollowCountdown();
 }
 
