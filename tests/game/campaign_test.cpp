@@ -16,14 +16,9 @@ class Campaign : public GameTest {
     Start();
     PlayCommon("hub");
     player->Click({400, 412});
-    ReadOnTo(kModeStageStart);
+    ClickUntilMode(kNowhere, kModeStageStart);
     Lose();
-    ReadOnTo(kModeDestinationSelect);
-  }
-
-  void ReadOnTo(int mode) {
-    for (int i = 0; i < 300 && Game().GetCurrentMode() != mode; ++i) player->Click(kNowhere);
-    EXPECT_EQ(Game().GetCurrentMode(), mode);
+    ClickUntilMode(kNowhere, kModeDestinationSelect);
   }
 
   /// Does what the result of a lost battle does.
@@ -37,7 +32,7 @@ class Campaign : public GameTest {
     player->Move({700, 560});
     player->Click({700, 560});
     player->Frames(4);
-    ReadOnTo(kModeHeadquarters);
+    ClickUntilMode(kNowhere, kModeHeadquarters);
   }
 
   void VisitSystemMenu() {
@@ -58,13 +53,13 @@ TEST_F(Campaign, ADefeatLeadsBackToTheHeadquartersOrToTheHub) {
   VisitSystemMenu();
   const int points = Tables().system.points;
   Lose();
-  ReadOnTo(kModeSelectMessage);
+  ClickUntilMode(kNowhere, kModeSelectMessage);
   player->Click({400, 412});
   ASSERT_TRUE(player->UntilMode(kModeHeadquarters, 30));
   EXPECT_GT(Tables().system.points, points);
 
   Lose();
-  ReadOnTo(kModeSelectMessage);
+  ClickUntilMode(kNowhere, kModeSelectMessage);
   player->Click({400, 447});
   player->Frames(40);
   EXPECT_EQ(Game().GetCurrentMode(), kModeSelectMessage);
@@ -86,7 +81,7 @@ TEST_F(Campaign, GoesOnFromASaveMadeAtTheHeadquarters) {
   EXPECT_EQ(Tables().system.hqForce, 1);
   EXPECT_EQ(Tables().forces[1].CountUnits(), 3);
   Lose();
-  ReadOnTo(kModeSelectMessage);
+  ClickUntilMode(kNowhere, kModeSelectMessage);
 }
 
 }  // namespace

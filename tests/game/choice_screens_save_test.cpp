@@ -29,11 +29,6 @@ class ChoiceScreenSave : public GameTest {
  protected:
   ChoiceScreenSave() { Start(); }
 
-  void ClickUntilMode(Point at, int mode, int maxClicks = 300) {
-    for (int i = 0; i < maxClicks && Game().GetCurrentMode() != mode; ++i) player->Click(at);
-    ASSERT_EQ(Game().GetCurrentMode(), mode);
-  }
-
  public:  // For the table of the screens.
   // The companions' circle, turned by one place, so that the one in front is not the first.
   void ReachCompanions() {

@@ -32,6 +32,12 @@ class GameTest : public PlatformTest {
     ASSERT_EQ(RunSteps(*player, path, printed), "");
   }
 
+  /// Clicks there, once a frame, until that screen is current.
+  void ClickUntilMode(Point at, int mode, int maxClicks = 300) {
+    for (int i = 0; i < maxClicks && Game().GetCurrentMode() != mode; ++i) player->Click(at);
+    ASSERT_EQ(Game().GetCurrentMode(), mode);
+  }
+
   /// Starts the game again and loads the first slot from the title, which leaves the load screen.
   void LoadFirstSlotAfterRestart() {
     player->Restart();
