@@ -68,7 +68,7 @@ std::unique_ptr<Window> DesktopPlatform::OpenWindow(const WindowSetup& setup) {
 }
 
 std::unique_ptr<AudioOut> DesktopPlatform::OpenAudio(AudioMixer& mixer) {
-  return OpenSdlAudioOut(mixer);
+  return OpenSdlAudioOut(clock_, mixer);
 }
 
 // The system drops the lock however the program ends. Where there can be no lock, the game runs.

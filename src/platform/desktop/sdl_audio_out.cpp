@@ -2,7 +2,12 @@
 
 #include <SDL.h>
 
+#include <atomic>
+#include <string>
+#include <utility>
+
 #include "platform/audio_mixer.h"
+#include "platform/reopening_audio_out.h"
 
 namespace hextale {
 namespace {
@@ -14,39 +19,86 @@ void MixInto(void* mixer, Uint8* stream, int bytes) {
       {reinterpret_cast<int16_t*>(stream), bytes / sizeof(int16_t)});
 }
 
-class SdlAudioOut : public AudioOut {
+/// SDL's default device. Only one thread at a time opens or closes one: the output's.
+class SdlAudioDevice : public AudioDevice {
  public:
-  explicit SdlAudioOut(SDL_AudioDeviceID device) : device_(device) {
-    SDL_PauseAudioDevice(device_, 0);
+  /// Null when it does not open.
+  static std::unique_ptr<AudioDevice> Open(AudioMixer& mixer, std::function<void()> onLost) {
+    // No change of format is allowed, so SDL converts to whatever the device takes.
+    const SDL_AudioSpec wanted{.freq = kMixFormat.sampleRate,
+                               .format = AUDIO_S16SYS,
+                               .channels = kMixFormat.channels,
+                               .samples = kBufferFrames,
+                               .callback = MixInto,
+                               .userdata = &mixer};
+    const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (id == 0) return nullptr;
+    return std::make_unique<SdlAudioDevice>(id, std::move(onLost));
   }
 
+  SdlAudioDevice(SDL_AudioDeviceID id, std::function<void()> onLost)
+      : id_(id), onLost_(std::move(onLost)) {
+    SDL_AddEventWatch(NoteRemoval, this);
+    SDL_PauseAudioDevice(id_, 0);
+  }
+
+  ~SdlAudioDevice() override {
+    SDL_DelEventWatch(NoteRemoval, this);
+    SDL_CloseAudioDevice(id_);
+  }
+
+  // SDL stops a device that it has lost, and goes on calling the mixer as if it played.
+  bool IsLost() override { return lost_ || SDL_GetAudioDeviceStatus(id_) == SDL_AUDIO_STOPPED; }
+
+ private:
+  /// SDL calls this on the thread that found the removal, before the main thread sees the event.
+  static int NoteRemoval(void* self, SDL_Event* event) {
+    auto& device = *static_cast<SdlAudioDevice*>(self);
+    if (event->type == SDL_AUDIODEVICEREMOVED && !event->adevice.iscapture &&
+        event->adevice.which == device.id_ && !device.lost_.exchange(true)) {
+      device.onLost_();
+    }
+    return 1;
+  }
+
+  SDL_AudioDeviceID id_;
+  std::function<void()> onLost_;
+  std::atomic<bool> lost_ = false;
+};
+
+/// Keeps SDL's sound running for as long as the output lives.
+class SdlAudioOut : public AudioOut {
+ public:
+  explicit SdlAudioOut(std::unique_ptr<AudioOut> out) : out_(std::move(out)) {}
   ~SdlAudioOut() override {
-    SDL_CloseAudioDevice(device_);
+    out_.reset();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
  private:
-  SDL_AudioDeviceID device_;
+  std::unique_ptr<AudioOut> out_;
 };
 
 }  // namespace
 
-std::unique_ptr<AudioOut> OpenSdlAudioOut(AudioMixer& mixer) {
+std::unique_ptr<AudioOut> OpenSdlAudioOut(Clock& clock, AudioMixer& mixer) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-
-  // No change of format is allowed, so SDL converts to whatever the device takes.
-  const SDL_AudioSpec wanted{.freq = kMixFormat.sampleRate,
-                             .format = AUDIO_S16SYS,
-                             .channels = kMixFormat.channels,
-                             .samples = kBufferFrames,
-                             .callback = MixInto,
-                             .userdata = &mixer};
-  const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-  if (device == 0) {
+  const std::string driver = SDL_GetCurrentAudioDriver();
+  auto out = ReopeningAudioOut::Open(
+      clock, mixer,
+      [driver, isFirst = true](AudioMixer& mixer, std::function<void()> onLost) mutable {
+        auto device = SdlAudioDevice::Open(mixer, onLost);
+        if (device || std::exchange(isFirst, false)) return device;
+        // A sound server that has restarted is reached only through a new start of the driver,
+        // which is safe now that none of its devices is open.
+        if (SDL_AudioInit(driver.c_str()) != 0) return device;
+        return SdlAudioDevice::Open(mixer, std::move(onLost));
+      });
+  if (!out) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
-  return std::make_unique<SdlAudioOut>(device);
+  return std::make_unique<SdlAudioOut>(std::move(out));
 }
 
 }  // namespace hextale

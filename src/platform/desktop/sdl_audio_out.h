@@ -7,8 +7,10 @@
 namespace hextale {
 
 class AudioMixer;
+class Clock;
 
-/// Plays the mixer on the machine's default sound device; null when there is none.
-std::unique_ptr<AudioOut> OpenSdlAudioOut(AudioMixer& mixer);
+/// Plays the mixer on the machine's default sound device; null when there is none. A device that
+/// is lost is replaced by the default one as soon as it opens.
+std::unique_ptr<AudioOut> OpenSdlAudioOut(Clock& clock, AudioMixer& mixer);
 
 }  // namespace hextale
