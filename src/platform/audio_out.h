@@ -2,7 +2,8 @@
 
 namespace hextale {
 
-/// An open sound device. For as long as it lives, it plays what its mixer gives it.
+/// The way from a mixer to the loudspeakers. For as long as it lives, it plays what its mixer gives
+/// it on whatever sound device the machine has, and silently keeps time while it has none.
 class AudioOut {
  public:
   virtual ~AudioOut() = default;

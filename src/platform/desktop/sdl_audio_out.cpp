@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <atomic>
-#include <string>
 #include <utility>
 
 #include "platform/audio_mixer.h"
@@ -83,17 +82,7 @@ class SdlAudioOut : public AudioOut {
 
 std::unique_ptr<AudioOut> OpenSdlAudioOut(Clock& clock, AudioMixer& mixer) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-  const std::string driver = SDL_GetCurrentAudioDriver();
-  auto out = ReopeningAudioOut::Open(
-      clock, mixer,
-      [driver, isFirst = true](AudioMixer& mixer, std::function<void()> onLost) mutable {
-        auto device = SdlAudioDevice::Open(mixer, onLost);
-        if (device || std::exchange(isFirst, false)) return device;
-        // A sound server that has restarted is reached only through a new start of the driver,
-        // which is safe now that none of its devices is open.
-        if (SDL_AudioInit(driver.c_str()) != 0) return device;
-        return SdlAudioDevice::Open(mixer, std::move(onLost));
-      });
+  auto out = ReopeningAudioOut::Open(clock, mixer, SdlAudioDevice::Open);
   if (!out) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
