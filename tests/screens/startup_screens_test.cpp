@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "authoring/picture_writer.h"
+#include "authoring/script_builder.h"
+#include "game/app/tactics_game.h"
 #include "media/graphics/screen.h"
 #include "support/game_test.h"
 
@@ -21,11 +23,19 @@ class StartupScreens : public GameTest {
 
   Rgb Shown() { return ToRgb(player->GetPresented()[kScreenPixels / 2 + 5]); }
 
-  void StartAtTitle(const std::string& settings) {
+  template <typename... Factory>
+  void StartAtTitle(const std::string& settings, Factory... makeGame) {
     folder.OverrideSettings("nothing", "nextMode title");
     folder.OverrideSettings("title", settings + " enterFadeInType 0 menuStartEffectTime 0");
-    ASSERT_TRUE(Start().UntilMode(kModeTitle, 2));
+    ASSERT_TRUE(Start(makeGame...).UntilMode(kModeTitle, 2));
   }
+};
+
+/// Counts the games that it starts.
+struct CountingGame : CTacticsGame {
+  using CTacticsGame::CTacticsGame;
+  void OnNewGame() override { ++newGames; }
+  int newGames = 0;
 };
 
 TEST_F(StartupScreens, LogosFadeWithTheirOwnPicturesTimesAndColours) {
@@ -116,6 +126,58 @@ TEST_F(StartupScreens, UnlockedExtraButtonsStartTheStoryOrTheirOwnScreen) {
   player->Click({500, 70});
   ASSERT_TRUE(player->UntilMode(kModePrintMessage, 10));
   EXPECT_EQ(Game().GetVar(Game().GetVariableIndex("keepsake")), 2);
+}
+
+TEST_F(StartupScreens, AStoryThatStopsAtOnceStartsOnceForEachNewGame) {
+  const ScriptVar work{58}, global{250};
+  ScriptBuilder sys;
+  const struct {
+    ScriptBuilder::Body ending;
+    int boxes;  ///< For each game.
+  } cases[] = {{[&] { sys.Control(ScriptControlCode::kReturn); }, 0},
+               {[&] { sys.EndSubScript(); }, 0},
+               {[&] { sys.CallScript("missing"); }, 0},
+               {[&] { sys.JumpToScript("missing"); }, 0},
+               {[&] { sys.CallScript("one"); }, 1}};
+  folder.OverrideSettings("game", "scriptKeyStart 0 scriptKeyStep 0 scriptAddStep 0");
+  folder.Write("spt\\one.spt", ScriptBuilder().CallScript("two").EndSubScript().Build());
+  folder.Write("spt\\two.spt", ScriptBuilder().CallScript("three").EndSubScript().Build());
+  folder.Write("spt\\three.spt", ScriptBuilder().EndSubScript().Build());
+  for (const auto& c : cases) {
+    const auto name = &c - cases;
+    sys = {};
+    sys.Add(work, 1).Add(global, 1);
+    c.ending();
+    folder.Write("spt\\sys.spt", sys.Build());
+    platform.boxes.clear();
+    StartAtTitle("", [](Window& window, CSystemFile& file) {
+      return std::make_unique<CountingGame>(window, file);
+    });
+    auto& game = static_cast<CountingGame&>(Game());
+    for (int click = 1; click <= 2; ++click) {
+      player->Click(TitleItem(0));
+      player->Frames(40);
+      const int counted[] = {game.GetVar(work.GetNumber()), game.GetVar(global.GetNumber())};
+      player->Frames(20);
+      EXPECT_EQ(game.GetCurrentMode(), kModeTitle) << name;
+      EXPECT_EQ(game.newGames, click) << name;
+      EXPECT_EQ(game.GetVar(work.GetNumber()), counted[0]) << name;
+      EXPECT_EQ(game.GetVar(global.GetNumber()), counted[1]) << name;
+      EXPECT_EQ(platform.boxes.size(), size_t(click * c.boxes)) << name;
+    }
+  }
+}
+
+TEST_F(StartupScreens, TheFirstScreenThatStartsTheStoryStartsItOnce) {
+  folder.OverrideSettings("game", "scriptKeyStart 0 scriptKeyStep 0 scriptAddStep 0");
+  folder.OverrideSettings("nothing", "startupJumpScriptFlag 1");
+  folder.Write("spt\\sys.spt", ScriptBuilder().Add(ScriptVar(58), 1).EndSubScript().Build());
+  Start([](Window& window, CSystemFile& file) {
+    return std::make_unique<CountingGame>(window, file);
+  }).Frames(20);
+  EXPECT_EQ(Game().GetCurrentMode(), kModeNothing);
+  EXPECT_EQ(static_cast<CountingGame&>(Game()).newGames, 1);
+  EXPECT_EQ(Game().GetVar(58), 1);
 }
 
 }  // namespace

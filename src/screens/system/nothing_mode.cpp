@@ -15,7 +15,7 @@ CNothingMode::CNothingMode(CCommonGame& game) : CModeBase(game, kModeNothing) {
 
 int CNothingMode::Calc() {
   if (settings_.GetFlag("startupJumpScriptFlag")) {
-    game_.StartNewGame();
+    if (!std::exchange(storyStarted_, true)) game_.StartNewGame();
     return kNoMode;
   }
   // The way in for a player whose machine does not survive the check.

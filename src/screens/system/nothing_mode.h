@@ -9,12 +9,14 @@ class CNothingMode : public CModeBase {
  public:
   explicit CNothingMode(CCommonGame& game);
 
-  void Init() override {}
+  void Init() override { storyStarted_ = false; }
   int Calc() override;
   void Print() override;
 
  private:
   bool codecsChecked_ = false;
+  /// A story that stops before it shows a screen leaves this one current, and waits.
+  bool storyStarted_ = false;
 };
 
 }  // namespace hextale

@@ -55,6 +55,9 @@ bool CTitleMode::IsTimeToRestart() {
 }
 
 int CTitleMode::Choose(int item) {
+  // A pushed item decides in every frame until the menu is reset, and this screen stays current
+  // when the story stops before it shows anything, or while the program closes.
+  menu_->Reset();
   game_.SetBackScriptActive(false);
   game_.ResetFrameTime();
   switch (item) {
