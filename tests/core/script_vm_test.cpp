@@ -114,24 +114,27 @@ TEST_F(ScriptVmTest, RunsAFileScrambledByHand) {
   EXPECT_FALSE(vm.GetErrors().HasError());
 }
 
-TEST_F(ScriptVmTest, AFailedLoadChangesNothingAndTheSameNameRestarts) {
+TEST_F(ScriptVmTest, AFailedLoadKeepsTheCodeFromItsStartAndTheSameNameRestarts) {
+  for (const char* path : {"", "spt\\missing.spt"}) EXPECT_FALSE(vm.Load(path));
   EXPECT_EQ(vm.Run(), Yield::kFailed);
   EXPECT_EQ(vm.FindCase(-1, 1), -1);
   s.Subroutine("sub", [&] { s.Wait(1).Wait(2); }).Call("sub");
   ASSERT_EQ(LoadAndRun(), Yield::kWait);
-  const ScriptPosition position = vm.GetPosition();
 
   folder.Write("spt\\short.spt", Bytes(18 * 4 + 3));
   for (const std::string path : {"spt\\missing.spt", "spt\\short.spt"}) {
+    vm.Run();
     EXPECT_FALSE(vm.Load(path));
     EXPECT_EQ(LastError(), "Script File not found:" + path);
-    EXPECT_EQ(vm.GetPosition(), position);
+    EXPECT_EQ(vm.GetPC(), 0);
+    EXPECT_EQ(vm.GetPosition().calls.depth, 0);
   }
+  EXPECT_EQ(vm.Run(), Yield::kWait);
   folder.Remove("spt\\1.spt");
   EXPECT_TRUE(vm.Load("SPT\\1.SPT"));
   EXPECT_EQ(vm.GetPosition().calls.depth, 0);
   vm.Run();
-  EXPECT_EQ(owner.calls, (Lines{"4 1 ''", "4 1 ''"}));
+  EXPECT_EQ(owner.calls, (Lines{"4 1 ''", "4 2 ''", "4 1 ''", "4 1 ''", "4 1 ''"}));
 }
 
 TEST_F(ScriptVmTest, TheCodeEndsAtAnEmptyRecordOrAtTheCapacity) {

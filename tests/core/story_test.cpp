@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "authoring/picture_writer.h"
 #include "authoring/scene_table_builder.h"
 #include "authoring/script_builder.h"
@@ -192,21 +194,73 @@ TEST_F(Story, AThirdCallReplacesTheSecondAndEndOfScriptStartsOver) {
 }
 
 TEST_F(Story, AScriptThatCannotGoOnStopsEvenInASkipRun) {
-  const ScriptBuilder::Body endings[] = {[] {}, [&] { sys.EndSubScript(); },
-                                         [&] { sys.Control(ScriptControlCode::kReturn); },
-                                         [&] { sys.CallScript("missing").FullPage("never"); },
-                                         [&] { sys.JumpToScript("missing").FullPage("never"); }};
+  // A missing script leaves its level with the script that it held: "one" on level 1, and the
+  // system script itself on level 0, which then comes round to the same jump.
+  const struct {
+    ScriptBuilder::Body ending;
+    Lines told;
+  } cases[] = {{[] {}, {}},
+               {[&] { sys.EndSubScript(); }, {}},
+               {[&] { sys.Control(ScriptControlCode::kReturn); }, {}},
+               {[&] { sys.CallScript("missing").FullPage("then"); }, {"10000 a", "0 then"}},
+               {[&] { sys.JumpToScript("missing").FullPage("never"); }, {"10000 a"}}};
   one.FullPage("a").EndSubScript();
-  for (const auto& ending : endings) {
+  for (const auto& [ending, told] : cases) {
     sys = {};
     sys.CallScript("one");
     ending();
     NewGame();
-    EXPECT_EQ(Press(kKeyF5), Lines{});
+    EXPECT_EQ(Press(kKeyF5), told);
     EXPECT_FALSE(Game().IsScriptRunning() || Game().IsSkipRun());
     EXPECT_EQ(Game().GetScriptLevel(), 0);
     EXPECT_EQ(Game().GetScriptNumber(), 0);
   }
+}
+
+TEST_F(Story, AMissingSubScriptRunsWhatItsLevelHeldFromTheStart) {
+  const ScriptBuilder::Body ways[] = {
+      [&] {
+        sys.CallScript("one").CallScript("missing").FullPage("after");
+        one.FullPage("a").EndSubScript();
+      },
+      [&] {
+        sys.CallScript("one").FullPage("after");
+        one.FullPage("a").Add(x, 1).If(x < 2, [&] { one.JumpToScript("missing"); });
+        one.EndSubScript();
+      }};
+  Lines debugLines;
+  platform.onDebugLine = [&](const std::string& line) { debugLines.push_back(line); };
+  const std::string error = "Script File not found:spt\\missing.spt";
+  for (const auto& way : ways) {
+    sys = one = {};
+    way();
+    debugLines.clear();
+    EXPECT_EQ(NewGame(), Lines{"10000 a"});
+    EXPECT_EQ(Resume(), Lines{"10000 a"});
+    EXPECT_EQ(Game().GetScriptLevel(), 1);
+    EXPECT_EQ(Game().GetCurrentScriptVM().GetErrors().GetRecent(), error);
+    EXPECT_NE(std::ranges::find(debugLines, error), debugLines.end());
+    EXPECT_EQ(Resume(), Lines{"0 after"});
+  }
+}
+
+TEST_F(Story, ALevelThatNeverHeldAScriptStopsTheStoryForTheFrame) {
+  sys.Add(x, 1).CallScript("missing").FullPage("never");
+  EXPECT_EQ(NewGame(), Lines{});
+  for (int frame = 0; frame < 3; ++frame) {
+    EXPECT_FALSE(Game().IsScriptRunning());
+    EXPECT_EQ(Game().GetScriptLevel(), 1);
+    EXPECT_EQ(Game().GetVar(100), 1);
+    EXPECT_EQ(Resume(), Lines{});
+  }
+}
+
+TEST_F(Story, AMissingScriptThatComesRoundAgainStopsTheStory) {
+  // The system script keeps itself, and would jump again from its start for ever.
+  sys.Add(x, 1).JumpToScript("missing").FullPage("never");
+  EXPECT_EQ(NewGame(), Lines{});
+  EXPECT_FALSE(Game().IsScriptRunning());
+  EXPECT_EQ(Game().GetVar(100), 2);
 }
 
 TEST_F(Story, ANewGameClearsOnlyTheStorysVariables) {

@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "base/text.h"
 #include "core/engine/back_script.h"
 #include "core/engine/common_game.h"
@@ -80,13 +83,14 @@ void CCommonGame::StartNewGame(bool stopMusic, int variable, int32_t value) {
 }
 
 void CCommonGame::RunScriptFrame() {
+  scripts_->failedChanges.clear();
   while (scripts_->running) ActOnYield(RunCurrentScript());
 }
 
 ScriptYieldCode CCommonGame::RunCurrentScript() {
-  scripts_->changeFailed = false;
+  scripts_->comesRound = false;
   const ScriptYieldCode yield = GetCurrentScriptVM().Run();
-  return scripts_->changeFailed ? ScriptYieldCode::kFailed : yield;
+  return scripts_->comesRound ? ScriptYieldCode::kFailed : yield;
 }
 
 void CCommonGame::ActOnYield(ScriptYieldCode yield) {
@@ -139,7 +143,12 @@ void CCommonGame::EndGame() {
 }
 
 void CCommonGame::CmdCallScript(SystemCommandCode code, std::string_view name) {
-  int level = scripts_->level;
+  const std::pair change{scripts_->level, GetCurrentScriptVM().GetPC()};
+  if (std::ranges::find(scripts_->failedChanges, change) != scripts_->failedChanges.end()) {
+    scripts_->comesRound = true;
+    return;
+  }
+  int& level = scripts_->level;
   if (code != SystemCommandCode::kJumpToScript) {
     if (level + 1 < ScriptState::kLevelCount) {
       ++level;
@@ -147,10 +156,11 @@ void CCommonGame::CmdCallScript(SystemCommandCode code, std::string_view name) {
       ShowBox(ScriptPath(name), Cp932("これ以上、下のスクリプトはよべません"));
     }
   }
-  if (scripts_->Load(level, name)) {
-    scripts_->level = level;
-  } else {
-    scripts_->changeFailed = true;
+  // The level keeps the script that it held and runs it from its start; one that never held any
+  // has nothing to run, and the story stops there.
+  if (!scripts_->Load(level, name)) {
+    DebugLine(GetCurrentScriptVM().GetErrors().GetRecent());
+    scripts_->failedChanges.push_back(change);
   }
 }
 

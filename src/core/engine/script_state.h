@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/script/script_vm.h"
@@ -33,7 +34,8 @@ struct ScriptState {
   ScriptState(CScriptCallback& callback, const CSettingsView& settings);
 
   Level& Current() { return levels[level]; }
-  /// Puts a level at the start of that script. After a failure it is as it was.
+  /// Puts a level at the start of that script. After a failure it keeps the script that it held,
+  /// from its start.
   bool Load(int target, std::string_view name);
   /// Puts a level at a position of that script; with an empty name it keeps the one that it has.
   void Resume(int target, std::string_view name, const ScriptPosition& position);
@@ -53,7 +55,11 @@ struct ScriptState {
   std::array<Level, kLevelCount> levels;
   int level = 0;
   bool running = false;
-  bool changeFailed = false;  ///< The script that was just called or jumped to did not load.
+  /// The calls and jumps of this frame whose scripts did not load, each by its level and the
+  /// position after it. The script that is kept runs from its start, so one that comes round again
+  /// would do so for ever.
+  std::vector<std::pair<int, int>> failedChanges;
+  bool comesRound = false;  ///< The script has just come round to one of them.
 
   CStringTable scriptList;
   CStringTable commandList;

@@ -47,14 +47,13 @@ CScriptVM::CScriptVM(CScriptCallback& callback, ScriptKeys keys, int capacity)
     : callback_(callback), keys_(keys), capacity_(capacity) {}
 
 bool CScriptVM::Load(std::string_view path) {
-  if (!code_.IsLoaded() || !EqualsIgnoringCase(path, path_)) {
-    if (!code_.Load(path, capacity_, keys_)) {
-      errors_.Add("Script File not found:" + Utf8(path));
-      return false;
-    }
-    path_ = path;
-  }
   Restart();
+  if (code_.IsLoaded() && EqualsIgnoringCase(path, path_)) return true;
+  if (!code_.Load(path, capacity_, keys_)) {
+    errors_.Add("Script File not found:" + Utf8(path));
+    return false;
+  }
+  path_ = path;
   return true;
 }
 

@@ -49,7 +49,7 @@ class CScriptVM {
   CScriptVM& operator=(const CScriptVM&) = delete;
 
   /// Stands at the start of that script, which is not read again if it is the loaded one. After a
-  /// failure the VM is as it was.
+  /// failure the VM keeps the script that it held, and stands at its start.
   bool Load(std::string_view path);
   /// Back to the start, outside any subroutine.
   void Restart();
