@@ -38,6 +38,10 @@ struct CountingGame : CTacticsGame {
   int newGames = 0;
 };
 
+std::unique_ptr<CCommonGame> MakeCountingGame(Window& window, CSystemFile& file) {
+  return std::make_unique<CountingGame>(window, file);
+}
+
 TEST_F(StartupScreens, LogosFadeWithTheirOwnPicturesTimesAndColours) {
   folder.WriteText("init\\nothing.xtx", "fillColorR 1 fillColorG 2 fillColorB 3");
   folder.WriteText("init\\logo.xtx",
@@ -144,26 +148,24 @@ TEST_F(StartupScreens, AStoryThatStopsAtOnceStartsOnceForEachNewGame) {
   folder.Write("spt\\two.spt", ScriptBuilder().CallScript("three").EndSubScript().Build());
   folder.Write("spt\\three.spt", ScriptBuilder().EndSubScript().Build());
   for (const auto& c : cases) {
-    const auto name = &c - cases;
+    const auto row = &c - cases;
     sys = {};
     sys.Add(work, 1).Add(global, 1);
     c.ending();
     folder.Write("spt\\sys.spt", sys.Build());
     platform.boxes.clear();
-    StartAtTitle("", [](Window& window, CSystemFile& file) {
-      return std::make_unique<CountingGame>(window, file);
-    });
+    StartAtTitle("", MakeCountingGame);
     auto& game = static_cast<CountingGame&>(Game());
     for (int click = 1; click <= 2; ++click) {
       player->Click(TitleItem(0));
       player->Frames(40);
       const int counted[] = {game.GetVar(work.GetNumber()), game.GetVar(global.GetNumber())};
       player->Frames(20);
-      EXPECT_EQ(game.GetCurrentMode(), kModeTitle) << name;
-      EXPECT_EQ(game.newGames, click) << name;
-      EXPECT_EQ(game.GetVar(work.GetNumber()), counted[0]) << name;
-      EXPECT_EQ(game.GetVar(global.GetNumber()), counted[1]) << name;
-      EXPECT_EQ(platform.boxes.size(), size_t(click * c.boxes)) << name;
+      EXPECT_EQ(game.GetCurrentMode(), kModeTitle) << row;
+      EXPECT_EQ(game.newGames, click) << row;
+      EXPECT_EQ(game.GetVar(work.GetNumber()), counted[0]) << row;
+      EXPECT_EQ(game.GetVar(global.GetNumber()), counted[1]) << row;
+      EXPECT_EQ(platform.boxes.size(), size_t(click * c.boxes)) << row;
     }
   }
 }
@@ -172,9 +174,7 @@ TEST_F(StartupScreens, TheFirstScreenThatStartsTheStoryStartsItOnce) {
   folder.OverrideSettings("game", "scriptKeyStart 0 scriptKeyStep 0 scriptAddStep 0");
   folder.OverrideSettings("nothing", "startupJumpScriptFlag 1");
   folder.Write("spt\\sys.spt", ScriptBuilder().Add(ScriptVar(58), 1).EndSubScript().Build());
-  Start([](Window& window, CSystemFile& file) {
-    return std::make_unique<CountingGame>(window, file);
-  }).Frames(20);
+  Start(MakeCountingGame).Frames(20);
   EXPECT_EQ(Game().GetCurrentMode(), kModeNothing);
   EXPECT_EQ(static_cast<CountingGame&>(Game()).newGames, 1);
   EXPECT_EQ(Game().GetVar(58), 1);
