@@ -1,5 +1,10 @@
-#include <numeric>
+#include <fmt/core.h>
 
+#include <atomic>
+#include <numeric>
+#include <thread>
+
+#include "authoring/script_builder.h"
 #include "core/app/frame_cadence.h"
 #include "core/app/startup_checks.h"
 #include "core/engine/cg_list_name.h"
@@ -11,6 +16,41 @@ namespace {
 
 using Application = GameTest;
 using Boxes = std::vector<std::string>;
+
+class SpinningScript : public GameTest {
+ protected:
+  static constexpr int kGlobal = 250;
+
+  /// Starts a game whose system script sets a global variable and then jumps to itself for ever.
+  /// Once the game thread spins in it, another thread sends `events`. Gives whether they closed the
+  /// game; when they did not, a close request does.
+  bool EventsCloseTheSpinningGame(std::string_view settings, std::vector<WindowEvent> events) {
+    folder.OverrideSettings(
+        "game", fmt::format("scriptKeyStart 0 scriptKeyStep 0 scriptAddStep 0 {}", settings));
+    folder.OverrideSettings("nothing", "startupJumpScriptFlag 1");
+    folder.Write("spt\\sys.spt",
+                 ScriptBuilder().Set(ScriptVar(kGlobal), 7).Label("spin").Jump("spin").Build());
+    Start();
+    HeadlessWindow& window = player->GetWindow();
+    std::atomic<bool> ended = false;
+    bool ignored = false;
+    std::thread sender([&] {
+      while (window.GetPendingChecks() == 0) std::this_thread::yield();
+      const int checked = window.GetPendingChecks();
+      for (const WindowEvent& event : events) window.Inject(event);
+      // A game that closes asks once more at most; one that goes on asks again and again.
+      while (!ended && !ignored) {
+        ignored = window.GetPendingChecks() > checked + 100;
+        std::this_thread::yield();
+      }
+      if (ignored) window.PostClose();
+    });
+    player->Frames(2);
+    ended = true;
+    sender.join();
+    return !ignored;
+  }
+};
 
 TEST(WindowTitle, ShowsAsMuchOfTheVersionAsTheSettingsAsk) {
   const struct {
@@ -124,6 +164,29 @@ TEST_F(Application, CountsTheScriptsOfTheListOrTakesTheLeastWithout) {
     EXPECT_TRUE(file.GetMessageFlag(rows - 1, 0)) << rows;
     EXPECT_FALSE(file.GetMessageFlag(rows, 0)) << rows;
   }
+}
+
+TEST_F(SpinningScript, ACloseRequestOrAKeyThatClosesUnwindsItAndTheGameClosesAsEver) {
+  using enum WindowEvent::Type;
+  const struct {
+    std::string_view settings;
+    std::vector<WindowEvent> events;
+    bool closes;
+  } cases[] = {{"", {{kClose}}, true},
+               {"", {{kKeyDown, kKeyF9}}, true},
+               {"", {{kKeyDown, kKeyEscape}, {kKeyDown, 'A'}, {kButtonDown, 0}}, false},
+               {"escKeyExitOffFlag 0", {{kKeyDown, kKeyEscape}}, true},
+               {"f9KeyExitOffFlag 1", {{kKeyDown, kKeyF9}}, false}};
+  for (const auto& [settings, events, closes] : cases) {
+    folder.Remove("sav\\sysfile.sav");
+    EXPECT_EQ(EventsCloseTheSpinningGame(settings, events), closes) << settings << events[0].code;
+    EXPECT_FALSE(player->IsRunning());
+    player.reset();
+    CSystemFile onDisk({});
+    ASSERT_TRUE(onDisk.Load(false));
+    EXPECT_EQ(onDisk.GetGlobalVariables()[kGlobal - 200], 7);
+  }
+  EXPECT_EQ(platform.boxes, Boxes{});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 
 #include "authoring/script_builder.h"
@@ -53,8 +54,14 @@ struct Recorder : CScriptCallback {
   int32_t GetVar(int number) const override { return vars[number % vars.size()]; }
   int32_t GetSystemVar(int number) override { return GetVar(number); }
   void SetVar(int number, int32_t value) override { vars[number % vars.size()] = value; }
+  void OnLongRun() override {
+    ++longRuns;
+    if (onLongRun) onLongRun();
+  }
 
   Lines calls;
+  int longRuns = 0;
+  std::function<void()> onLongRun;
   std::array<int32_t, 1000> vars{};
 };
 
@@ -187,6 +194,36 @@ TEST_F(ScriptVmTest, LoopsJumpsAndCalls) {
   damaged.calls.returnPositions.fill(-8);
   vm.SetPosition(damaged);
   EXPECT_EQ(vm.Run(), Yield::kFailed);
+}
+
+TEST_F(ScriptVmTest, ASpinningScriptGivesItsOwnerATurnThatMayUnwindIt) {
+  struct Unwound {};
+  int32_t recordsRun = 0;
+  owner.onLongRun = [&] {
+    recordsRun = owner.vars[x.GetNumber()];
+    throw Unwound{};
+  };
+  s.Label("spin").Add(x, 1).Jump("spin");
+  Load();
+  EXPECT_THROW(vm.Run(), Unwound);
+  // Half of them were jumps.
+  EXPECT_LE(recordsRun * 2, CScriptVM::kRecordsPerLongRunCheck);
+  EXPECT_GT(recordsRun, 0);
+
+  // A script that yields at every record and is run again at once spins just as well.
+  owner.onLongRun = [] { throw Unwound{}; };
+  s.Label("again").Wait(1).Jump("again");
+  Load();
+  EXPECT_THROW(for (int run = 0; run < CScriptVM::kRecordsPerLongRunCheck; ++run) vm.Run(),
+               Unwound);
+}
+
+TEST_F(ScriptVmTest, ALongScriptThatEndsIsNotCutShort) {
+  s.Set(x, 0).While(x < 100000, [&] { s.Add(x, 1); }).Wait(1);
+  Load();
+  EXPECT_EQ(vm.Run(), Yield::kWait);
+  EXPECT_EQ(owner.vars[x.GetNumber()], 100000);
+  EXPECT_GT(owner.longRuns, 100000 / CScriptVM::kRecordsPerLongRunCheck);
 }
 
 TEST_F(ScriptVmTest, AChoiceRunsOneCaseOrGoesOnAfterItsBlock) {

@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/desktop/main_thread.h"
 #include "platform/desktop/system_clock.h"
 #include "platform/headless/virtual_clock.h"
@@ -42,10 +44,29 @@ TEST(MainThread, DoesTheWorkOfAnotherThreadWhileItWaits) {
   });
   for (int i = 1; i <= 200; ++i) {
     runOn->Set(1);
-    mainThread.ServeUntilWoken();
+    mainThread.ServeUntilWoken(1000, [] { FAIL() << "there was no pause"; });
     EXPECT_EQ(rounds, i);
   }
   runOn->Set(2);
+}
+
+TEST(MainThread, TurnsToItsOwnWorkWhileTheOtherThreadIsBusy) {
+  SystemClock clock;
+  MainThread mainThread;
+  bool served = false;
+  const auto worker = clock.StartThread([&] {
+    clock.Sleep(50);
+    mainThread.Run([&] { served = true; });
+    clock.Sleep(50);
+    mainThread.Wake();
+  });
+  std::vector<bool> servedAtPauses;
+  mainThread.ServeUntilWoken(5, [&] { servedAtPauses.push_back(served); });
+  EXPECT_TRUE(served);
+  // There were pauses before the work and after it.
+  ASSERT_GE(servedAtPauses.size(), 2);
+  EXPECT_FALSE(servedAtPauses.front());
+  EXPECT_TRUE(servedAtPauses.back());
 }
 
 }  // namespace

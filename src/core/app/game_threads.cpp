@@ -16,7 +16,10 @@ struct Unwind {};
 GameThreads::GameThreads(CCommonGame& game, Window& window)
     : game_(game), window_(window), runOn_(GetClock().CreateEvent()) {
   game_.SetNestedLevelHost(this);
-  levelZero_ = GetClock().StartThread([this] { GameThreadLoop([] {}); });
+  levelZero_ = GetClock().StartThread([this] {
+    GameThreadLoop([] {});
+    if (leftByGame_) window_.Wake();
+  });
   window_.WaitForWake();
 }
 
@@ -62,5 +65,12 @@ void GameThreads::RunLevel(const std::function<void()>& enter) {
 }
 
 void GameThreads::LeaveLevel() { throw Unwind{}; }
+
+void GameThreads::LeaveAllLevels() {
+  // Each level below leaves as it wakes, as when the threads are stopped.
+  stopping_ = true;
+  leftByGame_ = true;
+  throw Unwind{};
+}
 
 }  // namespace hextale

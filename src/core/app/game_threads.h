@@ -32,6 +32,7 @@ class GameThreads final : private NestedLevelHost {
  private:
   void RunLevel(const std::function<void()>& enter) override;
   [[noreturn]] void LeaveLevel() override;
+  [[noreturn]] void LeaveAllLevels() override;
   void GameThreadLoop(const std::function<void()>& enter);
   void FrameHandshake(const FrameCadence& cadence);
 
@@ -40,6 +41,7 @@ class GameThreads final : private NestedLevelHost {
   std::unique_ptr<Event> runOn_;
   int64_t dueTime_ = 0;
   bool stopping_ = false;
+  bool leftByGame_ = false;  ///< The game quit in a frame, and the main thread waits for it.
   std::unique_ptr<Thread> levelZero_;
 };
 

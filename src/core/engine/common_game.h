@@ -185,6 +185,8 @@ class CCommonGame : public CScriptCallback, public CGameHooks {
   /// After this there are no more frames.
   void PrepareQuit();
   bool IsQuitting() const { return quitting_; }
+  /// Closes the game from within a script that runs for long, when the player asked for it.
+  void OnLongRun() override;
 
   // ---- Entering the system screens (game_system_screens.cpp) ----
 
@@ -558,7 +560,9 @@ class CCommonGame : public CScriptCallback, public CGameHooks {
   void PollMouse();
   void OnKeyDown(const WindowEvent& event);
   void OnCommandKey(int key);
-  void OnClose();
+  bool ClosesByKey(int key) const;
+  /// False when the game stays open.
+  bool OnClose();
   void SwitchDisplay(bool fullScreen);
 
   // game_system_screens.cpp

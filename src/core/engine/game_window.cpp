@@ -3,6 +3,7 @@
 #include "base/arithmetic.h"
 #include "core/engine/common_game.h"
 #include "core/engine/mode_base.h"
+#include "core/engine/nested_level_host.h"
 #include "core/engine/story_screens.h"
 #include "core/engine/window_state.h"
 #include "core/save/system_file.h"
@@ -105,7 +106,6 @@ void CCommonGame::OnKeyDown(const WindowEvent& event) {
 }
 
 void CCommonGame::OnCommandKey(int key) {
-  const bool mayClose = GetModeOfLevel(0) != kModeNameInput;
   switch (key) {
     case kKeyShift:
       SetSkipMode(!IsSkipMode());
@@ -114,10 +114,8 @@ void CCommonGame::OnCommandKey(int key) {
       SetSkipMode(true);
       break;
     case kKeyEscape:
-      if (mayClose && !settings_.GetFlag("escKeyExitOffFlag", true)) PostClose();
-      break;
     case kKeyF9:
-      if (mayClose && !settings_.GetFlag("f9KeyExitOffFlag")) PostClose();
+      if (ClosesByKey(key)) PostClose();
       break;
     case kKeyF12:
       ToggleFullScreen();
@@ -165,15 +163,33 @@ void CCommonGame::SwitchDisplay(bool fullScreen) {
   windowState_->wheelBlockFrames = 2;
 }
 
+bool CCommonGame::ClosesByKey(int key) const {
+  if (GetModeOfLevel(0) == kModeNameInput) return false;
+  if (key == kKeyEscape) return !settings_.GetFlag("escKeyExitOffFlag", true);
+  return key == kKeyF9 && !settings_.GetFlag("f9KeyExitOffFlag");
+}
+
 void CCommonGame::PostClose() { window_.PostClose(); }
 
-void CCommonGame::OnClose() {
-  if (GetNestingLevel() > 0 && settings_.GetFlag("modalCannotCloseFlag", true)) return;
+bool CCommonGame::OnClose() {
+  if (GetNestingLevel() > 0 && settings_.GetFlag("modalCannotCloseFlag", true)) return false;
   // These give the sound of the click that closes, and then the music's fade, time to be heard.
   GetClock().Sleep(100);
   StopBgm();
   GetClock().Sleep(200);
   PrepareQuit();
+  return true;
+}
+
+// The frame would see the request only once the script yields, which it may never do. So the
+// request is answered here, as between frames, and the frame is abandoned.
+void CCommonGame::OnLongRun() {
+  const auto pressed = [this](int key) {
+    return window_.HasPendingEvent(WindowEvent::kKeyDown, key) && ClosesByKey(key);
+  };
+  const bool asked =
+      window_.HasPendingEvent(WindowEvent::kClose) || pressed(kKeyF9) || pressed(kKeyEscape);
+  if (asked && levelHost_ && OnClose()) levelHost_->LeaveAllLevels();
 }
 
 void CCommonGame::PrepareQuit() {

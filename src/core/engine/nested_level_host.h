@@ -13,6 +13,10 @@ class NestedLevelHost {
   /// Unwinds the calling game thread.
   [[noreturn]] virtual void LeaveLevel() = 0;
 
+  /// Unwinds the calling game thread and those of all the levels below, once the game quits in the
+  /// middle of a frame. The main thread then finds the game quitting.
+  [[noreturn]] virtual void LeaveAllLevels() = 0;
+
  protected:
   ~NestedLevelHost() = default;
 };

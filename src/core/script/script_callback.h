@@ -45,6 +45,10 @@ class CScriptCallback {
   /// Like GetVar, but the named system variables answer with their computed values.
   virtual int32_t GetSystemVar(int number) = 0;
   virtual void SetVar(int number, int32_t value) = 0;
+
+  /// Comes every few thousand records that run, yields or not, so that a script that never yields
+  /// cannot keep the program from closing. It may unwind the running thread.
+  virtual void OnLongRun() {}
 };
 
 }  // namespace hextale

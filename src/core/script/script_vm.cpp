@@ -130,6 +130,10 @@ ScriptYieldCode CScriptVM::Run(int start) {
       errors_.Add(kNoMoreScript);
       break;
     }
+    if (--recordsUntilCheck_ == 0) {
+      recordsUntilCheck_ = kRecordsPerLongRunCheck;
+      callback_.OnLongRun();
+    }
     const auto record = code_.GetRecord(position_.pc);
     if (!record) return FailAsDamaged();
     if (const Outcome yield = Execute(*record)) return *yield;

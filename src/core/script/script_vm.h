@@ -41,6 +41,8 @@ std::string ScriptPath(std::string_view name);
 class CScriptVM {
  public:
   static constexpr int kDefaultCapacity = 0x40000;
+  /// How many records run between two calls of CScriptCallback::OnLongRun.
+  static constexpr int kRecordsPerLongRunCheck = 4096;
 
   /// `capacity` is the number of words at which a file is cut.
   explicit CScriptVM(CScriptCallback& callback, ScriptKeys keys = {},
@@ -118,6 +120,8 @@ class CScriptVM {
   ScriptPosition position_;
   ScriptErrorRing errors_;
   ScriptEvaluator evaluator_{callback_, code_, errors_};
+  /// Counts across runs too: a script may also spin by yielding and being run again at once.
+  int recordsUntilCheck_ = kRecordsPerLongRunCheck;
 };
 
 }  // namespace hextale

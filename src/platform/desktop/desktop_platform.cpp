@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "base/text.h"
+#include "platform/desktop/close_signals.h"
 #include "platform/desktop/message_box.h"
 #include "platform/desktop/sdl_audio_out.h"
 #include "platform/desktop/sdl_window.h"
@@ -34,6 +35,9 @@ std::string GetLockPath(std::string_view instanceName) {
 
 DesktopPlatform::DesktopPlatform(std::string gameFolder) : Platform(std::move(gameFolder)) {
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  // Ours reach a game thread that is busy, which SDL's reach only when its events are read.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  CatchCloseSignals();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -45,6 +49,7 @@ DesktopPlatform::DesktopPlatform(std::string gameFolder) : Platform(std::move(ga
 
 DesktopPlatform::~DesktopPlatform() {
   SDL_Quit();
+  StopCatchingCloseSignals();
   if (instanceLock_ >= 0) close(instanceLock_);
 }
 

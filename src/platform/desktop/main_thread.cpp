@@ -1,5 +1,7 @@
 #include "platform/desktop/main_thread.h"
 
+#include <chrono>
+
 namespace hextale {
 
 void MainThread::Run(const std::function<void()>& work) {
@@ -11,10 +13,14 @@ void MainThread::Run(const std::function<void()>& work) {
   changed_.wait(lock, [&] { return work_ != &work; });
 }
 
-void MainThread::ServeUntilWoken() {
+void MainThread::ServeUntilWoken(int intervalMs, const std::function<void()>& meanwhile) {
   std::unique_lock lock(mutex_);
   while (true) {
-    changed_.wait(lock, [this] { return work_ || woken_; });
+    if (!changed_.wait_for(lock, std::chrono::milliseconds(intervalMs),
+                           [this] { return work_ || woken_; })) {
+      meanwhile();
+      continue;
+    }
     if (!work_) break;
     (*work_)();
     work_ = nullptr;

@@ -13,8 +13,9 @@ class MainThread {
   /// Runs `work` on the main thread and waits for it.
   void Run(const std::function<void()>& work);
 
-  /// On the main thread: does the work that is handed to Run until Wake is called.
-  void ServeUntilWoken();
+  /// On the main thread: does the work that is handed to Run until Wake is called, and `meanwhile`
+  /// whenever that many milliseconds pass without either.
+  void ServeUntilWoken(int intervalMs, const std::function<void()>& meanwhile);
   void Wake();
 
  private:

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/text.h"
+#include "platform/desktop/close_signals.h"
 #include "platform/desktop/main_thread.h"
 #include "platform/desktop/sdl_keys.h"
 
@@ -40,6 +41,10 @@ std::optional<WindowEvent> TranslateButton(const SDL_MouseButtonEvent& event) {
   return std::nullopt;
 }
 
+/// How long a frame may run before the main thread answers the desktop meanwhile: well within what
+/// a window manager allows before it calls a window hung.
+constexpr int kBusyServeIntervalMs = 50;
+
 bool CanWaitForEvents(const char* driver) {
   const std::string_view name = driver ? driver : "";
   return name == "x11" || name == "wayland";
@@ -71,9 +76,11 @@ SdlWindow::SdlWindow(MainThread& mainThread, const WindowSetup& setup) : mainThr
   SDL_RendererInfo info;
   keepsWindowPixels_ =
       SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  SDL_AddEventWatch(&SdlWindow::NoteQueued, this);
 }
 
 SdlWindow::~SdlWindow() {
+  SDL_DelEventWatch(&SdlWindow::NoteQueued, this);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
 }
@@ -90,10 +97,45 @@ void SdlWindow::CreateBackBuffer(Size size) {
 }
 
 std::optional<WindowEvent> SdlWindow::PollEvent() {
+  if (TakeCloseSignal()) return Track({WindowEvent::kClose});
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (const auto translated = Translate(event)) return Track(*translated);
   }
+  ForgetQueued();
   return std::nullopt;
+}
+
+bool SdlWindow::HasPendingEvent(WindowEvent::Type type, int code) const {
+  if (type == WindowEvent::kClose) return closeQueued_ || HasCloseSignal();
+  return type == WindowEvent::kKeyDown && InRange(code, kKeyCount) && keyDownQueued_[code];
+}
+
+// SDL calls this on the thread that queues the event, which is the main thread for all events that
+// are noted here.
+int SdlWindow::NoteQueued(void* self, SDL_Event* event) {
+  static_cast<SdlWindow*>(self)->NoteQueued(*event);
+  return 0;
+}
+
+// Only what the game would act on at once counts; it ignores repeats and keys with Alt.
+void SdlWindow::NoteQueued(const SDL_Event& event) {
+  const bool ours =
+      event.type == SDL_WINDOWEVENT && event.window.windowID == SDL_GetWindowID(window_);
+  if (event.type == SDL_QUIT || (ours && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
+    closeQueued_ = true;
+  }
+  if (ours && event.window.event == SDL_WINDOWEVENT_EXPOSED) exposedWhileBusy_ = true;
+  if (event.type == SDL_KEYDOWN && !event.key.repeat && !(event.key.keysym.mod & KMOD_ALT)) {
+    if (const int key = ToVirtualKey(event.key.keysym); InRange(key, kKeyCount)) {
+      keyDownQueued_[key] = true;
+    }
+  }
+}
+
+void SdlWindow::ForgetQueued() {
+  closeQueued_ = false;
+  for (auto& queued : keyDownQueued_) queued = false;
+  exposedWhileBusy_ = false;
 }
 
 // The renderer has already mapped the mouse positions to the picture.
@@ -159,7 +201,19 @@ void SdlWindow::WaitForEvent(int timeoutMs) {
   SDL_PumpEvents();
 }
 
-void SdlWindow::WaitForWake() { mainThread_.ServeUntilWoken(); }
+void SdlWindow::WaitForWake() {
+  mainThread_.ServeUntilWoken(kBusyServeIntervalMs, [this] { ServeWhileBusy(); });
+}
+
+// Reading the desktop's events answers its pings and takes close requests in. The picture of the
+// last present is shown again where the window was uncovered.
+void SdlWindow::ServeWhileBusy() {
+  SDL_PumpEvents();
+  if (!std::exchange(exposedWhileBusy_, false)) return;
+  lastOutput_ = {};  // Has the whole picture drawn.
+  DrawPicture({});
+  SDL_RenderPresent(renderer_);
+}
 
 void SdlWindow::Wake() { mainThread_.Wake(); }
 

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <array>
+#include <atomic>
 #include <memory>
 
 #include "base/bytes.h"
@@ -25,6 +27,7 @@ class SdlWindow : public TrackingWindow {
   void WaitForWake() override;
   void Wake() override;
   void PostClose() override;
+  bool HasPendingEvent(WindowEvent::Type type, int code) const override;
   Surface GetBackBuffer() override { return surface_; }
   void Present(std::span<const Rect> rects, bool waitVSync) override;
   bool SetFullScreen(bool fullScreen) override;
@@ -35,6 +38,10 @@ class SdlWindow : public TrackingWindow {
   std::optional<WindowEvent> Translate(const SDL_Event& event);
   std::optional<WindowEvent> Translate(const SDL_WindowEvent& event);
   void DrawPicture(std::span<const Rect> rects);
+  static int NoteQueued(void* self, SDL_Event* event);
+  void NoteQueued(const SDL_Event& event);
+  void ForgetQueued();
+  void ServeWhileBusy();
 
   MainThread& mainThread_;
   SDL_Window* window_ = nullptr;
@@ -51,6 +58,13 @@ class SdlWindow : public TrackingWindow {
   /// Whether the renderer draws into the window's own pixels, which it keeps between presents.
   bool keepsWindowPixels_ = false;
   Size lastOutput_;  ///< The window's size in pixels at the last present.
+
+  // What has been queued since the last poll that found nothing more. Written on the main thread,
+  // read by a game thread.
+  std::atomic<bool> closeQueued_ = false;
+  std::array<std::atomic<bool>, kKeyCount> keyDownQueued_{};
+  /// Main thread only: the window was uncovered while a frame ran.
+  bool exposedWhileBusy_ = false;
 };
 
 }  // namespace hextale

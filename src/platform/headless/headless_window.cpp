@@ -11,15 +11,33 @@ HeadlessWindow::HeadlessWindow(Clock& clock, const WindowSetup& setup)
       backBuffer_(setup.screenSize.w * setup.screenSize.h),
       presented_(backBuffer_) {}
 
+void HeadlessWindow::Inject(const WindowEvent& event) {
+  const std::lock_guard lock(eventsMutex_);
+  events_.push_back(event);
+}
+
 std::optional<WindowEvent> HeadlessWindow::PollEvent() {
+  std::unique_lock lock(eventsMutex_);
   if (events_.empty()) return std::nullopt;
   const WindowEvent event = events_.front();
   events_.pop_front();
+  lock.unlock();
   return Track(event);
 }
 
 void HeadlessWindow::WaitForEvent(int timeoutMs) {
-  if (events_.empty()) clock_.Sleep(timeoutMs);
+  std::unique_lock lock(eventsMutex_);
+  if (!events_.empty()) return;
+  lock.unlock();
+  clock_.Sleep(timeoutMs);
+}
+
+bool HeadlessWindow::HasPendingEvent(WindowEvent::Type type, int code) const {
+  ++pendingChecks_;
+  const std::lock_guard lock(eventsMutex_);
+  return std::ranges::any_of(events_, [&](const WindowEvent& event) {
+    return event.type == type && (type != WindowEvent::kKeyDown || event.code == code);
+  });
 }
 
 Surface HeadlessWindow::GetBackBuffer() {

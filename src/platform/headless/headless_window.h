@@ -1,7 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <deque>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "platform/clock.h"
@@ -14,7 +16,10 @@ class HeadlessWindow : public TrackingWindow {
  public:
   HeadlessWindow(Clock& clock, const WindowSetup& setup);
 
-  void Inject(const WindowEvent& event) { events_.push_back(event); }
+  /// Any thread.
+  void Inject(const WindowEvent& event);
+  /// How often HasPendingEvent was asked, which shows that a game thread is busy.
+  int GetPendingChecks() const { return pendingChecks_; }
   const WindowSetup& GetSetup() const { return setup_; }
   const std::vector<Pixel>& GetPresented() const { return presented_; }
   int GetVSyncWaits() const { return vsyncWaits_; }
@@ -24,6 +29,7 @@ class HeadlessWindow : public TrackingWindow {
   void WaitForWake() override { wake_->Wait(); }
   void Wake() override { wake_->Set(); }
   void PostClose() override { Inject({WindowEvent::kClose}); }
+  bool HasPendingEvent(WindowEvent::Type type, int code) const override;
   Surface GetBackBuffer() override;
   void Present(std::span<const Rect> rects, bool waitVSync) override;
   bool SetFullScreen(bool fullScreen) override;
@@ -33,7 +39,9 @@ class HeadlessWindow : public TrackingWindow {
   Clock& clock_;
   WindowSetup setup_;
   std::unique_ptr<Event> wake_;
+  mutable std::mutex eventsMutex_;  ///< Events may come from a thread outside the clock's.
   std::deque<WindowEvent> events_;
+  mutable std::atomic<int> pendingChecks_ = 0;
   std::vector<Pixel> backBuffer_;
   std::vector<Pixel> presented_;
   int vsyncWaits_ = 0;

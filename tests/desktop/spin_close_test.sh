@@ -1,0 +1,45 @@
+# A system script that never yields keeps the real program busy in its first frame, and still the
+# close button, SIGTERM and F9 each close it soon, with a clean exit that writes the system file.
+source "$(dirname "$0")/desktop.sh"
+
+"$build/bin/hextale-spinning-script" spt/sys.spt
+sed -i '1i startupJumpScriptFlag 1' init/nothing.xtx
+
+# The processor time of the game so far, in ticks.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
+# Most of a core goes into the game, which no frame of this sample takes.
+spins() {
+  local before=$(cpu_ticks)
+  sleep 0.5
+  (($(cpu_ticks) - before >= $(getconf CLK_TCK) / 4))
+}
+
+# Usage: closes_within_2s HOW COMMAND...
+closes_within_2s() {
+  rm -f sav/sysfile.sav
+  start_game
+  eventually "the script spins" spins
+  local start=$(date +%s%N)
+  "${@:2}"
+  local deadline=$((SECONDS + 2 + 1))
+  while ! has_ended 2>/dev/null && ((SECONDS < deadline)); do sleep 0.01; done
+  local took=$((($(date +%s%N) - start) / 1000000))
+  has_ended 2>/dev/null || fail "$1 closes the game within 2 s"
+  ((took <= 2000)) || fail "$1 closes the game within 2 s, not $took ms"
+  wait "$pid" || fail "exit status $? after $1: $(<"$work/stderr")"
+  [[ -s sav/sysfile.sav ]] || fail "the system file is written after $1"
+  echo "$1 closed the spinning game in $took ms"
+}
+
+# The window manager draws it at the right end of the title bar, above the window's inside.
+close_button() {
+  read -r left top width height < <(geometry)
+  xdotool mousemove $((left + width - 11)) $((top - 11)) click 1
+}
+terminate() { kill -TERM "$pid"; }
+f9() { xdotool key F9; }
+
+closes_within_2s "the close button" close_button
+closes_within_2s "SIGTERM" terminate
+closes_within_2s "F9" f9
+[[ ! -s $work/stderr ]] || fail "there was a message: $(<"$work/stderr")"
