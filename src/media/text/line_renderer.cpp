@@ -31,8 +31,11 @@ LineRenderer::LineRenderer(std::string face, std::string fallbackFace)
       work_({kScreenWidth, kMaxFontSize}, true) {}
 
 Size LineRenderer::Render(const TextLine& line, int fontSize) {
-  const int64_t width = std::ssize(line.cells) * (fontSize + line.spacing);
-  size_ = {static_cast<int>(std::clamp<int64_t>(width, 0, kScreenWidth)), fontSize};
+  const int64_t advance = fontSize + line.spacing;
+  const int64_t cells = std::ssize(line.cells) * advance;
+  // A negative spacing makes the cells narrower than the glyphs, and the last one would be cut.
+  const int64_t width = cells <= 0 ? 0 : std::max(cells, cells - advance + fontSize);
+  size_ = {static_cast<int>(std::min<int64_t>(width, kScreenWidth)), fontSize};
   if (size_.w == 0) return size_;
   for (int y = 0; y < size_.h; ++y) std::fill_n(work_.GetMaskRow(y), size_.w, 0);
   if (line.shadow) DrawPass(line, Pass::kShadow);

@@ -22,7 +22,9 @@ class LineRenderer {
 
   void SetBitmapFont(CBitmapFont font) { bitmapFont_ = std::move(font); }
 
-  /// Gives the size of the line, which is then in the top-left corner of the work picture.
+  /// Gives the size of the line, which is then in the top-left corner of the work picture. It is as
+  /// wide as its cells, or where they are narrower than the font size, as wide as its last glyph
+  /// reaches; never wider than the screen.
   Size Render(const TextLine& line, int fontSize);
   const CPicture& GetWorkPicture() const { return work_; }
 

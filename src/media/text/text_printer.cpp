@@ -1,5 +1,7 @@
 #include "media/text/text_printer.h"
 
+#include <algorithm>
+
 #include "base/arithmetic.h"
 #include "media/text/font.h"
 #include "media/text/text_layout.h"
@@ -46,9 +48,15 @@ int CTextPrinter::PrintText(const Rect& shown, Point at, std::string_view text,
   font_.BeginText(size);
   for (; layout.HasLine(); at.y += lineFeed) {
     line.cells = layout.TakeLine();
-    cellCount = Divide(font_.RenderLine(line).w, advance);
+    const int width = font_.RenderLine(line).w;
+    // A line may be wider than its cells, where the last glyph sticks out of the last of them.
+    cellCount = std::min(Divide(width, advance), static_cast<int>(std::ssize(line.cells)));
     const Rect cells = Intersect(shown, {0, 0, cellCount, size});
-    font_.DrawCachedLine(at, {cells.x * advance, cells.y, cells.w * advance, cells.h});
+    const int64_t overhang =
+        cells.Right() == cellCount ? std::max<int64_t>(0, -int64_t{style.spacing}) : 0;
+    const auto right =
+        static_cast<int>(std::min(int64_t{width}, cells.Right() * advance + overhang));
+    font_.DrawCachedLine(at, {cells.x * advance, cells.y, right - cells.x * advance, cells.h});
   }
   font_.EndText();
   return cellCount;

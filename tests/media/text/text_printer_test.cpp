@@ -133,6 +133,34 @@ TEST_F(TextPrinterTest, BitmapFontServesItsSizeWithColoursAndIcons) {
   EXPECT_EQ(ScreenPixel({0, 0}), 0u);
 }
 
+TEST_F(TextPrinterTest, TheLastGlyphOfATightLineIsWhole) {
+  WriteIcons();
+  WriteBlockFont(10);
+  CFont font;
+  font.AttachBitmapFont("block");
+  const CTextPrinter printer(font);
+  // The solid icon is a pixel wider than its cell, and the bitmap glyph fills its own.
+  const TextStyle tight{.size = 24, .spacing = -8};
+  const struct {
+    const char* text;
+    TextStyle style;
+    int shownCells, width, inked;
+  } cases[] = {{"…", tight, 1, 24, 24},
+               {"……", tight, 2, 40, 40},
+               {"……", tight, 1, 16, 16},
+               {"AA", {.size = 10, .spacing = -4}, 2, 16, 16},
+               {"…", {.size = 24, .spacing = 2}, 1, 26, 25}};
+  for (const auto& c : cases) {
+    BeginUpdateFrame();
+    const Image drawn =
+        Drawn([&] { printer.PrintPartial(0, c.shownCells, {}, Cp932(c.text), c.style); });
+    EXPECT_EQ(GetUpdateRects().back(), (Rect{0, 0, c.width, c.style.size})) << c.text;
+    for (int x = 0; x < c.width + 2; ++x) {
+      ASSERT_EQ(drawn.At(x, c.style.size / 2) != 0, x < c.inked) << c.text << " at " << x;
+    }
+  }
+}
+
 TEST_F(TextPrinterTest, TypingAndClippingAddUpToTheWholeText) {
   CFont font;
   const CTextPrinter printer(font);
