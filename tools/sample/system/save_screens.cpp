@@ -63,7 +63,7 @@ void AddMark(Sample& sample, std::string_view kind, std::string_view text, Color
   const std::string picture = fmt::format("slot_mark_{}", kind);
   Canvas mark(kMark.GetSize());
   mark.Cover(color);
-  mark.Label(CenterOf(mark.GetRect()), text, {.size = 14});
+  mark.Label(CenterOf(mark.GetRect()), text, {.size = 14, .maxWidth = kMark.w - 16.0});
   mark.SaveMasked(sample, "sys\\" + picture);
   sample.Settings("dataFile")
       .Set(fmt::format("fileName{}", kind), picture)

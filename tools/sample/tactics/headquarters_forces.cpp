@@ -1,5 +1,7 @@
 // The two pages that show one force at a time: its organisation and the sortie.
 
+#include <tuple>
+
 #include "game/data/headquarters_layout.h"
 #include "sample/tactics/digits.h"
 #include "sample/tactics/headquarters_art.h"
@@ -92,11 +94,15 @@ Canvas MakePersonalityChart() {
   }
   canvas.Stroke(Line({-66, 0}, {66, 0}) += Line({0, -69}, {0, 69}), kSky.Faded(0.5), 1);
   constexpr Lettering kAxis{.size = 12, .color = kCream, .outline = kNight};
+  constexpr Lettering kSubtitle{.size = 11, .color = kCream, .outline = kNight};
   canvas.Label({0, -81}, "Bright 明るさ", kAxis);
-  canvas.Label({0, 81}, "Grave", kAxis);
-  canvas.Label({-88, 0}, "Stern", kAxis);
-  canvas.Label({88, 0}, "Kind", kAxis);
-  canvas.Label({88, 15}, "優しさ", kAxis);
+  canvas.Label({0, 81}, "Grave 暗さ", kAxis);
+  // The sides have room beyond the hexagon's corners only in two short lines.
+  for (const auto& [x, word, subtitle] :
+       {std::tuple{-99, "Stern", "厳しさ"}, {99, "Kind", "優しさ"}}) {
+    canvas.Label({x, -9}, word, kAxis);
+    canvas.Label({x, 8}, subtitle, kSubtitle);
+  }
   return canvas;
 }
 
