@@ -3,9 +3,11 @@
 
 #include "game/app/tactics_game.h"
 #include "game/data/campaign_edits.h"
+#include "game/data/headquarters_layout.h"
 #include "game/modes/button_cells.h"
 #include "game/rules/army.h"
 #include "game/rules/skill_development.h"
+#include "media/graphics/screen.h"
 #include "support/game_test.h"
 
 namespace hextale {
@@ -89,6 +91,25 @@ TEST_F(Headquarters, TakesTheForcesFromTheScript) {
   EXPECT_EQ(Tables().system.hqForce, 3);
   ClickTab(HeadquartersPage::kSpecialParts);
   EXPECT_EQ(Page(), HeadquartersPage::kForce);
+}
+
+TEST_F(Headquarters, TheRostersPageNumbersAndTheirSlashAreFromOneStrip) {
+  Enter(HeadquartersPage::kUnits);
+  const LayoutRecord* strip = Tables().partsLayout.Find(kPageDigitsRow);
+  ASSERT_NE(strip, nullptr);
+  const CPicture& digits = Tactics().GetPictures().Get(PictureList::kDigitFont, strip);
+  const Rect slash = strip->GetSource(11);
+  const Point at = kCells[kCellRosterPanel].GetPosition() + Point{702, 270};
+  int opaque = 0;
+  for (int y = 0; y < slash.h; ++y) {
+    for (int x = 0; x < slash.w; ++x) {
+      if (digits.GetMaskRow(slash.y + y)[slash.x + x] != 255) continue;
+      ++opaque;
+      ASSERT_EQ(GetScreenRow(at.y + y)[at.x + x], digits.GetRow(slash.y + y)[slash.x + x])
+          << x << ", " << y;
+    }
+  }
+  EXPECT_GT(opaque, 0);
 }
 
 TEST_F(Headquarters, IsSkippedForAnyValueButZeroAndOnStageZero) {

@@ -59,6 +59,11 @@ void CHeadquartersPart::DrawDigits(int strip, Point at, int value, int digits) c
   DrawNumber(pictures_.Get(PictureList::kDigitFont, row), row, at, value, digits);
 }
 
+void CHeadquartersPart::DrawDigitSymbol(int strip, Point at, char symbol) const {
+  const LayoutRecord* row = Tables().partsLayout.Find(strip);
+  DrawNumberSymbol(pictures_.Get(PictureList::kDigitFont, row), row, at, symbol);
+}
+
 void CHeadquartersPart::DrawSkillInfo(const SkillRecord& skill) const {
   DrawSkillInfoAt(skill, GetPlace(kCellSkillBox));
 }

@@ -42,6 +42,8 @@ class CHeadquartersPart {
   void DrawText(Point at, std::string_view text, const TextStyle& style) const;
   /// `strip` is the digits' row of the parts layout.
   void DrawDigits(int strip, Point at, int value, int digits) const;
+  /// The ':' or the '/' of that row.
+  void DrawDigitSymbol(int strip, Point at, char symbol) const;
 
   void DrawSkillInfo(const SkillRecord& skill) const;
   void DrawSkillInfoAt(const SkillRecord& skill, Point at) const;

@@ -45,7 +45,8 @@ void CListPager::Print() {
   const int y = layout_.pageAt.y;
   const int shownPage = std::min(page_ + 1, pageCount_);
   DrawDigits(kPageDigitsRow, panel + layout_.pageAt, shownPage, layout_.digits);
-  DrawText(panel + Point{layout_.slashX, y}, "/", Lettering(12));
+  // From the digits' own strip: as game text, the slash would be a full-width one of the face.
+  DrawDigitSymbol(kPageDigitsRow, panel + Point{layout_.slashX, y}, '/');
   DrawDigits(kPageDigitsRow, panel + Point{layout_.pageCountX, y}, pageCount_, layout_.digits);
 }
 
