@@ -84,8 +84,9 @@ Canvas MakeReport() {
   DrawTitle(canvas, {30, 190}, "Points for winning");
   DrawPanel(canvas, {22, 206, 319, 76}, PanelStyle::kWell);
   DrawTitle(canvas, {30, 299}, "Secret missions");
+  // The page writes the missions 34 pixels apart; a gap between their wells lets each stand alone.
   for (int slot = 0; slot < kAreaMissionSlots; ++slot) {
-    DrawPanel(canvas, {22, 316 + 34 * slot, 319, 34}, PanelStyle::kWell);
+    DrawPanel(canvas, {22, 316 + 34 * slot, 319, 30}, PanelStyle::kWell);
   }
   return canvas;
 }
