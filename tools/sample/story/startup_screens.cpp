@@ -81,9 +81,8 @@ Canvas MakeTitlePicture() {
   canvas.Label({200, 166}, "HEXTALE", Serif(60, kGold));
   canvas.Label({200, 218}, "The Wandering Boundary Stone", Serif(19, kCream));
   canvas.Fill(Box({0, 570, 800, 30}), kNight.Faded(0.85));
-  canvas.Label({400, 585},
-               "Click: read on     Wheel: look back     A: auto     Ctrl: skip     "
-               "F12: full screen",
+  // Only what the title itself answers to: the story's controls come with the story.
+  canvas.Label({400, 585}, "Click: choose     F12 or Alt+Enter: full screen     F9: quit",
                {.size = 14, .color = kParchment});
   return canvas;
 }
