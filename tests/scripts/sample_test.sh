@@ -18,8 +18,8 @@ fail() {
 # Dates every file of the game as long past, so that a write shows.
 age() { find "$game" -exec touch -d 2001-01-01 {} +; }
 written() { [[ $(find "$game/init" -newermt 2002-01-01 | wc -l) -gt 0 ]]; }
-save() { printf '%s' "$1" >"$game/sav/data1.sav" && printf '%s' "$1" >"$game/sav/sysfile.sav"; }
-has_saves() { [[ $(<"$game/sav/data1.sav") == "$1" && $(<"$game/sav/sysfile.sav") == "$1" ]]; }
+save() { printf '%s' "$1" >"$game/sav/data0.sav" && printf '%s' "$1" >"$game/sav/sysfile.sav"; }
+has_saves() { [[ $(<"$game/sav/data0.sav") == "$1" && $(<"$game/sav/sysfile.sav") == "$1" ]]; }
 
 "$sample" "$writer" "$game"
 # The build's own sample was written by the same program another way.
@@ -35,7 +35,7 @@ printf 'changed' >>"$writer"
 "$sample" "$writer" "$game"
 written || fail "a changed writer writes the sample again"
 has_saves first || fail "writing the sample again keeps the saves"
-diff -r --exclude=.written-by --exclude='data1.sav' --exclude=sysfile.sav "$build/sample" "$game" ||
+diff -r --exclude=.written-by --exclude='data0.sav' --exclude=sysfile.sav "$build/sample" "$game" ||
   fail "a changed writer writes the sample whole"
 
 # A writer that stops half-way leaves no stamp behind, so the next start writes the sample again.
