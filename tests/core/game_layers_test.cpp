@@ -32,7 +32,7 @@ TEST_F(GameLayersTest, DrawsEnabledLayersOnlyWhileSomethingChanges) {
   Start();
   Game().GetEffectLayers().ResetLayers();
   const int32_t fadeToGrey[] = {50, 0x40};
-  ASSERT_TRUE(Game().GetEffectLayers().StartEffect(9, 11, fadeToGrey));
+  ASSERT_TRUE(Game().GetEffectLayers().StartEffect(9, kEffectFadeToColor, fadeToGrey));
   Game().FinishEffectLayers();
   PrintFrame();
   EXPECT_EQ(ScreenPixel({5, 5}), 0x404040u);

@@ -46,7 +46,7 @@ TEST_F(AnimationTest, FlipbookTurnsThroughTheLayers) {
       {{20, 3, 2, 0, 12, 0, 100, 100, 0, 10, 1}, 8, 13, 100},
   };
   for (const auto& c : cases) {
-    DrawAt(c.frame, 19, c.arguments);
+    DrawAt(c.frame, kEffectLayerFlipbook, c.arguments);
     EXPECT_TRUE(ScreenShows([&] {
       Picture(c.layer).PutTranslucent(placeOf(c.layer), {0, 0, 20, 10}, c.percent);
     })) << testing::PrintToString(c.arguments);
@@ -57,7 +57,7 @@ TEST_F(AnimationTest, FlipbookFromTheLowestLayersIsOpaqueOrTransparent) {
   Show(RandomImage({20, 10}, 2, true), {5, 6}, 1);
   Start(kEffectWait, {}, 1);
   for (const int firstLayer : {0, 1}) {
-    DrawAt(1 - firstLayer, 19, {20, 2, 1, 0, firstLayer, 0, 30});
+    DrawAt(1 - firstLayer, kEffectLayerFlipbook, {20, 2, 1, 0, firstLayer, 0, 30});
     EXPECT_TRUE(ScreenShows([&] { Picture(1).PutWhole({5, 6}, firstLayer == 1); }));
   }
 }
@@ -66,7 +66,7 @@ TEST_F(AnimationTest, MoveGlidesAndKeepsItsEnd) {
   Show(RandomImage({20, 10}, 2), {100, 50});
   layers.SetLayerRect(kLayer, LayerRectType::kDestTo, {200, 10, 8, 6});
   layers.SetLayerRect(kLayer, LayerRectType::kSourceTo, {3, 2, 8, 6});
-  DrawAt(5, 52);
+  DrawAt(5, kEffectMove);
   EXPECT_TRUE(ScreenShows([&] { Picture().PutWhole({125, 40}, true); }));
   layers.AdvanceLayers(15);
   EXPECT_EQ(Record().effectNumber, kEffectNormal);
@@ -96,7 +96,7 @@ TEST_F(AnimationTest, MoveFadeFollowsItsPathAndItsOwnClocks) {
       {{8, 0, 1, 1, 8, 0, 0, 0, 0, 0, 0, 35}, 1, {0, 0}, 35},
   };
   for (const auto& c : cases) {
-    Start(61, c.arguments);
+    Start(kEffectMoveFade, c.arguments);
     Run(c.draws);
     EXPECT_TRUE(ScreenShows([&] {
       if (c.percent == 100) return void(Picture().PutWhole(kPlace + c.offset, c.arguments[2]));
@@ -119,32 +119,32 @@ TEST_F(AnimationTest, SpriteRunsThroughItsSheetAndStopsShort) {
       {{20, 10, 8, 1, 190, 0, 0, 0, 0, 0, 100, 100, 0, 0, 6}, 9, {30, 0}, {0, 8}},
   };
   for (const auto& c : cases) {
-    DrawAt(c.frame, 63, c.arguments);
+    DrawAt(c.frame, kEffectSpriteAnimation, c.arguments);
     EXPECT_TRUE(ScreenIs([&](Point at, Pixel) { return CodedPixel(1, c.cell + at); },
                          Rect::At(c.at, {10, 8})))
         << testing::PrintToString(c.arguments);
   }
-  DrawAt(20, 63, {20, 10, 8, 20});
+  DrawAt(20, kEffectSpriteAnimation, {20, 10, 8, 20});
   EXPECT_TRUE(ScreenIsBare());
-  DrawAt(0, 63, {20, 10, 41});
+  DrawAt(0, kEffectSpriteAnimation, {20, 10, 41});
   EXPECT_TRUE(ScreenIsBare());
 }
 
 TEST_F(AnimationTest, SpriteIsBlendedByItsMaskAndOpacity) {
   constexpr Rect kCell{0, 0, 10, 8};
   Show(RandomImage(kCell.GetSize(), 2, true));
-  DrawAt(0, 63, {11, 10, 8, 20, 0, 0, 0, 0, 7, 0, 0, 0});
+  DrawAt(0, kEffectSpriteAnimation, {11, 10, 8, 20, 0, 0, 0, 0, 7, 0, 0, 0});
   EXPECT_TRUE(ScreenShows([&] { Picture().Put({}, kCell, true); }));
-  DrawAt(0, 63, {11, 10, 8, 20, 0, 0, 0, 0, 2, 0, 0});
+  DrawAt(0, kEffectSpriteAnimation, {11, 10, 8, 20, 0, 0, 0, 0, 2, 0, 0});
   EXPECT_TRUE(ScreenShows([&] { Picture().PutMasked({}, kCell); }));
-  DrawAt(3, 63, {11, 10, 8, 20, 0, 0, 0, 0, 2, 0, 0});
+  DrawAt(3, kEffectSpriteAnimation, {11, 10, 8, 20, 0, 0, 0, 0, 2, 0, 0});
   EXPECT_TRUE(ScreenShows([&] { Picture().PutTranslucent({}, kCell, 70); }));
 }
 
 TEST_F(AnimationTest, CaptureHoldsTheLayersUpToItsOwn) {
   Show(Image::Filled({10, 10}, 0x112233), {}, 1);
   Show(Image::Filled({20, 20}, 0x445566), {}, 2);
-  DrawAt(0, 73, {}, 1);
+  DrawAt(0, kEffectCapture, {}, 1);
   layers.RestoreCapture();
   EXPECT_TRUE(ScreenIs([](Point, Pixel) { return 0x112233; }, {0, 0, 10, 10}));
 }
@@ -159,7 +159,7 @@ TEST_F(AnimationTest, IntervalShowsTheFirstFrameAndItsOwn) {
     }
     return shown;
   };
-  Start(75, {20, 4, 3});
+  Start(kEffectShowInterval, {20, 4, 3});
   EXPECT_EQ(play(), "#...###...");
   layers.ResumeEffects();
   EXPECT_EQ(play(), "#...###...");
@@ -196,22 +196,22 @@ TEST_F(FileAnimationTest, ReadsTheFileOfEachFrameAndKeepsTheLast) {
   WriteFrame("007000", 0xA00000);
   WriteFrame("007012", 0x00B000, {.bitCount = 8});
   for (const auto& [frame, color] : {std::pair{1, 0xA00000}, {24, 0x00B000}, {26, 0x00B000}}) {
-    DrawAt(frame, 79, {26, 7, 2});
+    DrawAt(frame, kEffectFileAnimation, {26, 7, 2});
     EXPECT_TRUE(ScreenIsFrame(color)) << frame;
   }
-  DrawAt(2, 79, {26, 7, 2});
+  DrawAt(2, kEffectFileAnimation, {26, 7, 2});
   EXPECT_TRUE(ScreenIsBare());
 }
 
 TEST_F(FileAnimationTest, ReadsAFileOnlyOnceUntilItIsResumedOrRestarted) {
   WriteFrame("000000", 0xA00000);
-  DrawAt(0, 79, {20, 0, 5, 1});
+  DrawAt(0, kEffectFileAnimation, {20, 0, 5, 1});
   Draw();
   EXPECT_TRUE(ScreenIsBare());
   layers.ResumeEffects();
   Draw();
   EXPECT_TRUE(ScreenIsFrame(0xA00000));
-  DrawAt(0, 79, {20, 0, 5, 1});
+  DrawAt(0, kEffectFileAnimation, {20, 0, 5, 1});
   EXPECT_TRUE(ScreenIsFrame(0xA00000));
 }
 
@@ -220,7 +220,7 @@ TEST_F(FileAnimationTest, DrawsOnlyTheWholeRowsOfAFileThatItUnderstands) {
   WriteFrame("000001", 0xA00000, {.bitCount = 24});
   WriteFrame("000002", 0xA00000, {.bitCount = 8, .colorsUsed = 257});
   for (const auto& [frame, rows] : {std::pair{0, 3}, {1, 0}, {2, 0}}) {
-    DrawAt(frame, 79);
+    DrawAt(frame, kEffectFileAnimation);
     EXPECT_TRUE(ScreenIsFrame(0xA00000, rows)) << frame;
   }
 }
@@ -228,11 +228,11 @@ TEST_F(FileAnimationTest, DrawsOnlyTheWholeRowsOfAFileThatItUnderstands) {
 TEST_F(AnimationTest, EllipseChangesBetweenItsDelayAndItsTail) {
   const std::vector<int32_t> arguments = {20,  5, 5,   10,  20, 110, 15,  100, 0,
                                           -50, 0, 100, -95, 50, 60,  250, 160};
-  DrawAt(5, 87, arguments);
+  DrawAt(5, kEffectColorEllipse, arguments);
   EXPECT_TRUE(ScreenShows([] { AddColorEllipse({50, 60}, {10, 20}, {100, 0, -50}); }));
-  DrawAt(14, 87, arguments);
+  DrawAt(14, kEffectColorEllipse, arguments);
   EXPECT_TRUE(ScreenShows([] { AddColorEllipse({230, 150}, {100, 16}, {10, 90, -90}); }));
-  DrawAt(0, 87);
+  DrawAt(0, kEffectColorEllipse);
   EXPECT_TRUE(ScreenShows([] { AddColorEllipse({400, 300}, {100, 100}, {128, 128, 128}); }));
   for (const auto& [frame, effect] : {std::pair{4, 87}, {15, 87}, {10, 89}}) {
     DrawAt(frame, effect, arguments);
@@ -254,7 +254,7 @@ class RandomCellsTest : public AnimationTest {
   /// The cell that each frame shows, or a dot. `timing` begins with the parameter for running back.
   std::string Play(std::vector<int32_t> timing, int frames) {
     timing.insert(timing.begin(), {0, kCellWidth, 4, 3, kStripLayer});
-    Start(98, timing);
+    Start(kEffectRandomCells, timing);
     std::string cells;
     for (int i = 0; i < frames; ++i) {
       Run(1);
@@ -286,7 +286,7 @@ TEST_F(RandomCellsTest, DrawsEachPauseAroundItsMean) {
     const int pause = 8 + Random() % 64;
     const int nextDraw = Random();
     SeedRandom(seed);
-    Start(98);
+    Start(kEffectRandomCells);
     EXPECT_EQ(Record().params[kPauseParam], pause);
     EXPECT_EQ(Random(), nextDraw);
   }

@@ -22,29 +22,29 @@ class ColourTest : public EffectTest {
 };
 
 TEST_F(ColourTest, TranslucentNeedsAShownLayerAndHeedsItsOpacity) {
-  ASSERT_TRUE(Start(8));
+  ASSERT_TRUE(Start(kEffectTranslucent));
   EXPECT_FALSE(Record().active);
 
   Show(image, kPosition);
-  DrawAt(5, 8, {20, 30});
+  DrawAt(5, kEffectTranslucent, {20, 30});
   EXPECT_EQ(Record().frameCount, 1);
   EXPECT_TRUE(ScreenIsAsAfter([&] { picture.PutTranslucent(kPosition, whole, 30); }));
 
   layers.ResetLayer(kLayer);
   Show(image, kPosition, 14);
-  DrawAt(0, 8, {}, 14);
+  DrawAt(0, kEffectTranslucent, {}, 14);
   EXPECT_TRUE(ScreenIsAsAfter([&] { picture.PutOpaqueTranslucent(kPosition, whole, 50); }));
 }
 
 TEST_F(ColourTest, OffsetAndContrastChangeEveryChannel) {
-  DrawAt(10, 20, {20, 100, -2, -600});
+  DrawAt(10, kEffectColorOffset, {20, 100, -2, -600});
   EXPECT_TRUE(ScreenIs([](Point, Pixel below) {
     const Rgb c = ToRgb(below);
     return ToPixel({std::min(c.r + 50, 255), c.g, 0});
   }));
 
   for (const auto& [percent, factor] : {std::pair{0, 254}, {50, 0}, {80, -151}, {500, -254}}) {
-    DrawAt(20, 31, {20, 0, 0, percent});
+    DrawAt(20, kEffectContrast, {20, 0, 0, percent});
     const auto formula = [f = factor](int a, int) { return ((a - 128) * f >> 8) + 128; };
     EXPECT_TRUE(ScreenIs([&](Point, Pixel below) { return PerChannel(below, 0, formula); }))
         << percent;
@@ -52,7 +52,7 @@ TEST_F(ColourTest, OffsetAndContrastChangeEveryChannel) {
 }
 
 TEST_F(ColourTest, EmbossMixesInTheDifferenceToTheRightNeighbour) {
-  DrawAt(15, 33);
+  DrawAt(15, kEffectEmboss);
   EXPECT_TRUE(ScreenIs([&](Point at, Pixel) {
     const int x = std::min(at.x, 798);
     const Pixel own = backdrop.At(x, at.y);
@@ -65,18 +65,18 @@ TEST_F(ColourTest, EmbossMixesInTheDifferenceToTheRightNeighbour) {
 TEST_F(ColourTest, CrossFadeNeedsAMatchingMaskedPictureOnAnotherLayer) {
   Show(image, kPosition);
   const EffectLayerRecord before = Record();
-  EXPECT_FALSE(Start(40, {20}));
+  EXPECT_FALSE(Start(kEffectCrossFade, {20}));
   EXPECT_EQ(Record(), before);
 
   for (const Image& unfit : {RandomImage({90, 71}, 3, true), RandomImage({90, 70}, 3)}) {
     Show(unfit, {900, 0}, 7);
-    DrawAt(5, 40, {20, 7});
+    DrawAt(5, kEffectCrossFade, {20, 7});
     EXPECT_TRUE(ScreenEquals(backdrop));
   }
 
   Show(RandomImage({90, 70}, 3, true), {900, 0}, 7);
   const CPicture& other = layers.GetLayerPicture(7);
-  DrawAt(5, 40, {20, 7, 80});
+  DrawAt(5, kEffectCrossFade, {20, 7, 80});
   EXPECT_TRUE(ScreenIsAsAfter([&] { picture.PutCrossFade(kPosition, whole, 60, 20, other, {}); }));
   // The end keeps the number of the other layer, and so its picture.
   Run(17);
@@ -85,7 +85,7 @@ TEST_F(ColourTest, CrossFadeNeedsAMatchingMaskedPictureOnAnotherLayer) {
 
 TEST_F(ColourTest, CrossFadeAsksForARedrawOnlyWhenOnePictureIsGone) {
   for (const int shareMode : {0, 5}) {
-    Start(40, {20, 7, 100, 100, shareMode, 40});
+    Start(kEffectCrossFade, {20, 7, 100, 100, shareMode, 40});
     BeginUpdateFrame();
     BeginUpdateFrame();
     layers.AdvanceLayers(20);
@@ -97,7 +97,7 @@ TEST_F(ColourTest, AlphaProfileGoesByTheScreenRowAndRestartsOnResume) {
   Image keyed = RandomImage({90, 200}, 2);
   keyed.At(5, 100) = keyed.At(0, 0);
   Show(keyed, {-3, 50});
-  DrawAt(4, 80, {20, 1, 0, 100, 100, 20, 20, 20, 100, 100, 180, 700});
+  DrawAt(4, kEffectAlphaProfile, {20, 1, 0, 100, 100, 20, 20, 20, 100, 100, 180, 700});
   EXPECT_TRUE(ScreenIs(
       [&](Point at, Pixel below) {
         const int y = at.y + 50;
@@ -116,14 +116,14 @@ TEST_F(ColourTest, AlphaProfileGoesByTheScreenRowAndRestartsOnResume) {
 TEST_F(ColourTest, BlinkAlternatesUntilItsEndAndTintIsEased) {
   Show(image, kPosition);
   for (const int frame : {0, 1, 2, 3}) {
-    DrawAt(frame, 90, {3, 1, 2, 3, 0, 0});
+    DrawAt(frame, kEffectColorBlink, {3, 1, 2, 3, 0, 0});
     EXPECT_TRUE(ScreenIsAsAfter([&] {
       frame == 1 ? picture.PutSilhouette(kPosition, whole, {1, 2, 3})
                  : picture.PutMasked(kPosition, whole);
     })) << frame;
   }
   for (const int transparent : {0, 1}) {
-    DrawAt(5, 99, {10, 100, -50, 20, 0, 10, 20, transparent});
+    DrawAt(5, kEffectLayerTint, {10, 100, -50, 20, 0, 10, 20, transparent});
     EXPECT_TRUE(ScreenIsAsAfter([&] {
       picture.PutAddColor(kPosition, whole, transparent, {50, -19, 20});
     }));
@@ -144,7 +144,7 @@ TEST_F(ColourTest, FlickerTakesItsPhasesFromTheGenerator) {
   dot.At(1, 0) = 0x123456;
   Show(dot);
   SeedRandom(5);
-  Start(109, {0, 8, 6, 4, 2, 1});
+  Start(kEffectFlicker, {0, 8, 6, 4, 2, 1});
   std::string lit;
   while (lit.size() < expected.size()) {
     Run(1);
@@ -160,7 +160,7 @@ TEST_F(ColourTest, FlickerTakesItsPhasesFromTheGenerator) {
 TEST_F(ColourTest, FlickerWithoutShownOrHiddenFramesHidesForOneCountAtATime) {
   constexpr int kPhase = 45 - EffectLayerRecord::kFirstParamInt;
   Show(image, kPosition);
-  Start(109, {0, 3, 0, 0});
+  Start(kEffectFlicker, {0, 3, 0, 0});
   int hiddenPhases = 0;
   for (int frame = 0; frame < 60; ++frame) {
     Run(1);

@@ -37,20 +37,26 @@ TEST_F(FadeTest, MissingArgumentsTakeDefaultsThatMayFollowEarlierOnes) {
     std::vector<int32_t> arguments, stored;
     int total;
   } cases[] = {
-      {9, {7, 1, 2, 3, 4, 5, 6, 7}, {7, 1, 2, 3, 4, 5, 6, 7, 800, 600, 6, 7, 800, 600}, 7},
-      {17, {}, {20, 1, 1, 255, 255, 255}, 20},
-      {17, {5, 3, 4, 10, 20}, {5, 3, 4, 10, 20, 20}, 5},
-      {54, {5, 9}, {5, 9, 9, 9}, 9999},
-      {28, {}, {20, 400, 300, 60, 854, 0, 0, 0}, 20},
-      {68, {9, 1, 2, 3, 4}, {9, 1, 2, 3, 4, 4, 0, 0, 3, 4, 4, 0, 0}, 9},
-      {76, {9, 0, 0, 0, 999}, {9, 0, 0, 0, 255, 259}, 9},
-      {103, {9, 900, -4, 50, 0, 7000, 1}, {9, 799, 0, 1, 1, 600, 1, 255, 255, 0, 0, 0, 0, 50}, 9},
-      {80,
+      {kEffectFadeLayer,
+       {7, 1, 2, 3, 4, 5, 6, 7},
+       {7, 1, 2, 3, 4, 5, 6, 7, 800, 600, 6, 7, 800, 600},
+       7},
+      {kEffectFlash, {}, {20, 1, 1, 255, 255, 255}, 20},
+      {kEffectFlash, {5, 3, 4, 10, 20}, {5, 3, 4, 10, 20, 20}, 5},
+      {kEffectHoldColor, {5, 9}, {5, 9, 9, 9}, 9999},
+      {kEffectIris, {}, {20, 400, 300, 60, 854, 0, 0, 0}, 20},
+      {kEffectLetterbox, {9, 1, 2, 3, 4}, {9, 1, 2, 3, 4, 4, 0, 0, 3, 4, 4, 0, 0}, 9},
+      {kEffectStretchBlur, {9, 0, 0, 0, 999}, {9, 0, 0, 0, 255, 259}, 9},
+      {kEffectBoxWipe,
+       {9, 900, -4, 50, 0, 7000, 1},
+       {9, 799, 0, 1, 1, 600, 1, 255, 255, 0, 0, 0, 0, 50},
+       9},
+      {kEffectAlphaProfile,
        {9, 1, 2, 3, 4, 5, 6, 7, 300, 100, 700},
        {9, 1, 2, 3, 4, 5, 6, 7, 300, 300, 600, 600},
        9},
-      {99, {9, 1, 2}, {9, 1, 2, 2, 1, 2, 2, 1, 0, 0}, 9},
-      {109, {9}, {999999, 20, 0, 40, 1, 1, 0}, 999999},
+      {kEffectLayerTint, {9, 1, 2}, {9, 1, 2, 2, 1, 2, 2, 1, 0, 0}, 9},
+      {kEffectFlicker, {9}, {999999, 20, 0, 40, 1, 1, 0}, 999999},
   };
   for (const auto& c : cases) {
     ASSERT_TRUE(Start(c.number, c.arguments));
@@ -63,16 +69,16 @@ TEST_F(FadeTest, MissingArgumentsTakeDefaultsThatMayFollowEarlierOnes) {
 TEST_F(FadeTest, LayerFadesInsideItsMovingWindow) {
   const Image image = CodedImage({200, 100}, 1);
   Show(image, {50, 60});
-  DrawAt(5, 9, {10, 100, 100, 0, 0, 1, 40, 100, 100, 300, 0, 60, 60, 100});
+  DrawAt(5, kEffectFadeLayer, {10, 100, 100, 0, 0, 1, 40, 100, 100, 300, 0, 60, 60, 100});
   EXPECT_TRUE(
       ScreenIs([&](Point at, Pixel) { return image.At(at.x, at.y + 20); }, {50, 80, 50, 80}));
-  DrawAt(5, 9, {10, 100, 100, 0, 0, 1, 250, 60, 10, 10});
+  DrawAt(5, kEffectFadeLayer, {10, 100, 100, 0, 0, 1, 250, 60, 10, 10});
   EXPECT_TRUE(ScreenEquals(backdrop));
 
   for (const bool masked : {false, true}) {
     const CPicture picture = RandomPicture({200, 100}, 2, masked);
     Show(RandomImage({200, 100}, 2, masked), {50, 60});
-    DrawAt(30, 9, {10});
+    DrawAt(30, kEffectFadeLayer, {10});
     const Image drawn = CopyScreen();
     layers.GetLayerPicture(0).PutWhole({}, false);
     (picture.*(masked ? &CPicture::PutTranslucent : &CPicture::PutOpaqueTranslucent))(
@@ -86,13 +92,13 @@ TEST_F(FadeTest, ScreenFadesFromAndToAColour) {
   FilterScreenBlend(25, {200, 100, 50}, 75);
   const Image mostlyColour = CopyScreen();
 
-  DrawAt(5, 10, {20, 200, 100, 50});
+  DrawAt(5, kEffectFadeFromColor, {20, 200, 100, 50});
   EXPECT_TRUE(ScreenEquals(mostlyColour));
   layers.AdvanceLayers(15);
   EXPECT_EQ(Record().effectNumber, kEffectNormal);
   EXPECT_FALSE(Record().active);
 
-  DrawAt(15, 11, {20, 200, 100, 50});
+  DrawAt(15, kEffectFadeToColor, {20, 200, 100, 50});
   EXPECT_TRUE(ScreenEquals(mostlyColour));
   Run(7);
   EXPECT_EQ(Record().effectNumber, kEffectHoldColor);
@@ -100,7 +106,7 @@ TEST_F(FadeTest, ScreenFadesFromAndToAColour) {
 }
 
 TEST_F(FadeTest, FlashBeginsLitAndLeavesItsColour) {
-  Start(17, {8, 2, 3, 1, 2, 3});
+  Start(kEffectFlash, {8, 2, 3, 1, 2, 3});
   std::string lit;
   for (int frame = 0; frame < 10; ++frame) {
     Run(1);
@@ -110,9 +116,11 @@ TEST_F(FadeTest, FlashBeginsLitAndLeavesItsColour) {
 }
 
 TEST_F(FadeTest, FillsKeepTheLowBitsAndWaitHidesForGood) {
-  for (const int number : {54, 113, 62, 88, 95}) {
+  for (const int number : {kEffectHoldColor, kEffectFillColor, kEffectFill, kEffectFillOverPicture,
+                           kEffectStaticFill}) {
     std::vector<int32_t> arguments{256 + 16, -1, number};
-    if (number == 54 || number == 113) arguments.insert(arguments.begin(), 5);
+    if (number == kEffectHoldColor || number == kEffectFillColor)
+      arguments.insert(arguments.begin(), 5);
     DrawAt(0, number, arguments);
     EXPECT_TRUE(ScreenIsFilledWith(0x10FF00 + number));
   }
@@ -123,7 +131,7 @@ TEST_F(FadeTest, FillsKeepTheLowBitsAndWaitHidesForGood) {
 
 TEST_F(FadeTest, IrisLeavesOnlyTheInsideOfItsCircle) {
   for (const Point center : {Point{400, 300}, {-20, 590}, {900, -400}}) {
-    DrawAt(3, 28, {7, center.x, center.y, 60, 200, 0, 0, 255});
+    DrawAt(3, kEffectIris, {7, center.x, center.y, 60, 200, 0, 0, 255});
     constexpr int kRadius = 141;
     EXPECT_TRUE(ScreenIs([&](Point at, Pixel below) -> Pixel {
       const Point d = at - center;
@@ -141,7 +149,7 @@ TEST_F(FadeTest, IrisEndsByItsEndRadius) {
   } cases[] = {
       {853, 28, true}, {854, kEffectNormal, false}, {2, 28, true}, {1, kEffectHoldColor, true}};
   for (const auto& c : cases) {
-    DrawAt(5, 28, {5, 400, 300, c.radius, 100, 1, 2, 3});
+    DrawAt(5, kEffectIris, {5, 400, 300, c.radius, 100, 1, 2, 3});
     EXPECT_EQ(Record().effectNumber, c.effect) << c.radius;
     EXPECT_EQ(Record().active, c.active) << c.radius;
   }
@@ -149,21 +157,21 @@ TEST_F(FadeTest, IrisEndsByItsEndRadius) {
 }
 
 TEST_F(FadeTest, LetterboxBarsGrowAndChangeColour) {
-  DrawAt(5, 68, {10, 100, 300, 100, 0, 0, 0, 0, 0, 0, 50});
+  DrawAt(5, kEffectLetterbox, {10, 100, 300, 100, 0, 0, 0, 0, 0, 0, 50});
   EXPECT_TRUE(
       ScreenIs([](Point at, Pixel below) { return at.y < 50 || at.y >= 500 ? 0x320019 : below; }));
-  DrawAt(10, 68, {10, 700, -300, 9});
+  DrawAt(10, kEffectLetterbox, {10, 700, -300, 9});
   EXPECT_TRUE(ScreenIsFilledWith(0x090909));
 }
 
 TEST_F(FadeTest, BoxWipeBarsCloseOnTheRectangle) {
-  DrawAt(20, 103);
+  DrawAt(20, kEffectBoxWipe);
   EXPECT_TRUE(ScreenIs([](Point at, Pixel below) {
     return at.x == 200 || at.x == 599 || at.y == 150 || at.y == 449 ? 0xFFFFFF : below;
   }));
 
   for (const int kind : {1, 2}) {
-    DrawAt(0, 103, {20, 200, 100, 200, 100, 10, 40, 50, 60, kind, 0, 0, 50, 30});
+    DrawAt(0, kEffectBoxWipe, {20, 200, 100, 200, 100, 10, 40, 50, 60, kind, 0, 0, 50, 30});
     const Image drawn = CopyScreen();
     layers.GetLayerPicture(0).PutWhole({}, false);
     for (const Rect bar :
@@ -178,7 +186,7 @@ TEST_F(FadeTest, StretchBlurAveragesAWindowThatMovesOverTheBand) {
   const Image image = RandomImage({810, 606}, 2);
   Show(image, {-10, -4});
   for (const int direction : {0, 1, 2, 3}) {
-    DrawAt(5, 76, {10, direction, 0, 0, 6, 200});
+    DrawAt(5, kEffectStretchBlur, {10, direction, 0, 0, 6, 200});
     const bool horizontal = direction >= 2;
     const int length = horizontal ? 800 : 600;
     const int travel = (length - 200) / 2;
@@ -195,10 +203,10 @@ TEST_F(FadeTest, StretchBlurAveragesAWindowThatMovesOverTheBand) {
       return ToPixel({mean(sum.r), mean(sum.g), mean(sum.b)});
     })) << direction;
   }
-  DrawAt(0, 76);
+  DrawAt(0, kEffectStretchBlur);
   EXPECT_TRUE(ScreenIs([&](Point at, Pixel) { return image.At(at.x + 10, at.y + 4); }));
   Show(image, {-11, 0});
-  DrawAt(5, 76);
+  DrawAt(5, kEffectStretchBlur);
   EXPECT_TRUE(ScreenEquals(backdrop));
 }
 
@@ -214,7 +222,7 @@ class MaskSweepTest : public EffectTest {
 };
 
 TEST_F(MaskSweepTest, AlphaGradientScalesTheMaskByThePicturesRow) {
-  DrawAt(10, 110, {20, 200, 100, 0, -100});
+  DrawAt(10, kEffectAlphaGradient, {20, 200, 100, 0, -100});
   EXPECT_TRUE(ScreenIs(
       [&](Point at, Pixel below) {
         const int scale = std::clamp(384 + at.y * (-127 - 384) / 80, 0, 256);
@@ -236,7 +244,7 @@ TEST_F(MaskSweepTest, BandOfLightCrossesThePictureInEachDirection) {
   for (const auto& c : cases) {
     const Rect area{kArea.x, c.top, kArea.w, kArea.h};
     Show(image, area.Origin());
-    DrawAt(10, 112, {20, c.direction, 40, 25, 0, 0, 200});
+    DrawAt(10, kEffectBandOfLight, {20, c.direction, 40, 25, 0, 0, 200});
     EXPECT_TRUE(ScreenIs(
         [&](Point at, Pixel below) {
           const int i = c.index(at + area.Origin()) - c.back;
@@ -253,7 +261,7 @@ TEST_F(MaskSweepTest, BandOfLightCrossesThePictureInEachDirection) {
 TEST_F(MaskSweepTest, BandWithoutSoftEdgesIsAHardStripe) {
   for (const int softPercent : {0, -30}) {
     // Down the rows: the band's back has travelled 60 - 40 rows past the picture's top at row 30.
-    DrawAt(10, 112, {20, 0, 40, softPercent, 0, 0, 200});
+    DrawAt(10, kEffectBandOfLight, {20, 0, 40, softPercent, 0, 0, 200});
     EXPECT_TRUE(ScreenIs(
         [&](Point at, Pixel below) {
           const int light = at.y >= 20 && at.y < 60 ? 200 : 0;

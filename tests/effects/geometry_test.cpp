@@ -56,9 +56,18 @@ TEST_F(GeometryTest, AtRestEachShowsThePictureAsItIs) {
     int number;
     std::vector<int32_t> arguments;
     int frame;
-  } cases[] = {{36, {}, 20}, {37, {}, 0},       {39, {20, 0}, 5}, {48, {20, 19, 0}, 5},
-               {64, {}, 5},  {65, {}, 5},       {67, {}, 5},      {74, {20, 9, 9, 200, 200, 0}, 5},
-               {94, {}, 0},  {100, {20, 0}, 5}, {32, {}, 0},      {74, {20, 9, 9, 50, 50, 50}, 5}};
+  } cases[] = {{kEffectShrinkToRect, {}, 20},
+               {kEffectZoomIntoRect, {}, 0},
+               {kEffectTileScroll, {20, 0}, 5},
+               {kEffectRowJitter, {20, 19, 0}, 5},
+               {kEffectRotateZoom, {}, 5},
+               {kEffectZoom, {}, 5},
+               {kEffectPerspectiveTilt, {}, 5},
+               {kEffectZoomBlur, {20, 9, 9, 200, 200, 0}, 5},
+               {kEffectWrapScroll, {}, 0},
+               {kEffectLayerShake, {20, 0}, 5},
+               {kEffectMelt, {}, 0},
+               {kEffectZoomBlur, {20, 9, 9, 50, 50, 50}, 5}};
   for (const auto& c : cases) {
     DrawAt(c.frame, c.number, c.arguments);
     // Some of them leave the colour key out.
@@ -70,7 +79,7 @@ TEST_F(GeometryTest, AtRestEachShowsThePictureAsItIs) {
 TEST_F(GeometryTest, ShrinkAveragesExactFractionsAndOtherwiseTakesTheNearest) {
   const Image image = RandomImage(kScreenSize, 3);
   Show(image);
-  DrawAt(0, 36, {20, 100, 50, 266, 200});
+  DrawAt(0, kEffectShrinkToRect, {20, 100, 50, 266, 200});
   EXPECT_TRUE(ScreenIs(
       [&](Point at, Pixel) {
         Rgb sum;
@@ -83,7 +92,7 @@ TEST_F(GeometryTest, ShrinkAveragesExactFractionsAndOtherwiseTakesTheNearest) {
       {100, 50, 266, 200}));
 
   // Cut to 99 x 549 at the screen's edges, and half way to the whole screen.
-  DrawAt(10, 36, {20, 701, 51, 300, 900});
+  DrawAt(10, kEffectShrinkToRect, {20, 701, 51, 300, 900});
   EXPECT_TRUE(ScreenIs(
       [&](Point at, Pixel) { return image.At(at.x * kW / 449, at.y * (kH * 256 / 574) / 256); },
       {351, 26, 449, 574}));
@@ -91,15 +100,15 @@ TEST_F(GeometryTest, ShrinkAveragesExactFractionsAndOtherwiseTakesTheNearest) {
 
 TEST_F(GeometryTest, ZoomIntoRectangleEndsOnItAndBothNeedAScreenSizedPicture) {
   ShowCoded();
-  DrawAt(20, 37);
+  DrawAt(20, kEffectZoomIntoRect);
   EXPECT_TRUE(ScreenShows([](int x, int y) { return Point{200 + x / 2, 150 + y / 2}; }));
-  DrawAt(10, 37, {20, 100, 60, 200, 120, 0, 0, 50});
+  DrawAt(10, kEffectZoomIntoRect, {20, 100, 60, 200, 120, 0, 0, 50});
   EXPECT_TRUE(ScreenShows([](int x, int y) {
     return Point{25 + (x * (651 * 65536 / kW) >> 16), 15 + (y * (481 * 65536 / kH) >> 16)};
   }));
 
   ShowCoded({801, 600});
-  for (const int number : {36, 37}) {
+  for (const int number : {kEffectShrinkToRect, kEffectZoomIntoRect}) {
     DrawAt(10, number);
     EXPECT_TRUE(ScreenEquals(backdrop));
   }
@@ -108,7 +117,7 @@ TEST_F(GeometryTest, ZoomIntoRectangleEndsOnItAndBothNeedAScreenSizedPicture) {
 TEST_F(GeometryTest, RotationTurnsAnticlockwiseAboutThePivot) {
   ShowCoded({200, 100}, {30, -20});
   for (const int degrees : {90, -270, 450}) {
-    DrawAt(0, 64, {20, degrees, degrees, 10, 5});
+    DrawAt(0, kEffectRotateZoom, {20, degrees, degrees, 10, 5});
     EXPECT_TRUE(ScreenShows(
         [](int x, int y) {
           return Point{110 - (y - 280), 55 + (x - 430)};
@@ -117,7 +126,7 @@ TEST_F(GeometryTest, RotationTurnsAnticlockwiseAboutThePivot) {
   }
 
   ShowCoded();
-  DrawAt(10, 64, {20, 60, 0, 0, 0, 200, 50});
+  DrawAt(10, kEffectRotateZoom, {20, 60, 0, 0, 0, 200, 50});
   ExpectScreenShowsAbout([](int x, int y) {
     const double c = std::cos(std::numbers::pi / 6) / 1.25;
     const double s = 0.5 / 1.25;
@@ -138,7 +147,7 @@ TEST_F(GeometryTest, RotationWalksTheScreenByFixedPointSteps) {
   Show(image, {13, -7});
   for (const int put : {0, 1, 2}) {
     // At frame 7 of 20 the angle is -35.9 degrees, taken as 324.1, and the zoom 91 percent.
-    DrawAt(7, 64, {20, -10, -50, 11, -4, 130, 70, put});
+    DrawAt(7, kEffectRotateZoom, {20, -10, -50, 11, -4, 130, 70, put});
     const double angle = 3241 * 0.0017453277777777778;
     const double c = std::cos(angle) * 100 / 91;
     const double s = std::sin(angle) * 100 / 91;
@@ -174,7 +183,7 @@ TEST_F(GeometryTest, RotationWalksTheScreenByFixedPointSteps) {
 
 TEST_F(GeometryTest, ZoomScalesEachDirectionAboutThePivot) {
   ShowCoded({200, 100}, {-8, 7});
-  DrawAt(10, 65, {20, 10, -5, 700, 50, 100});
+  DrawAt(10, kEffectZoom, {20, 10, -5, 700, 50, 100});
   EXPECT_TRUE(ScreenShows(
       [](int x, int y) {
         return Point{110 + ((x - 392 + 2) >> 2), 45 + (y - 307) * 2};
@@ -195,10 +204,10 @@ TEST_F(GeometryTest, RotationAndZoomPutByKeyOrMask) {
     };
   };
   const auto zoom = [&](int put, int opacity) {
-    DrawAt(0, 65, {20, 0, 0, 100, 100, 100, 100, 0, 0, put, opacity});
+    DrawAt(0, kEffectZoom, {20, 0, 0, 100, 100, 100, 100, 0, 0, put, opacity});
   };
   Show(figure);
-  DrawAt(0, 64, {20, 0, 0, 0, 0, 100, 100, 7});
+  DrawAt(0, kEffectRotateZoom, {20, 0, 0, 0, 0, 100, 100, 7});
   EXPECT_TRUE(ScreenIs(blended(256, true), area));
   zoom(2, 100);
   EXPECT_TRUE(ScreenIs(blended(256, true), area));
@@ -244,12 +253,12 @@ Image BlurByZoom(Image screen, Point center, double zoom) {
 }
 
 TEST_F(GeometryTest, ZoomBlurEqualsAPlainWalkFromTheCorners) {
-  DrawAt(10, 74, {20, 300, 200, 130, 130, 30, 30, 0, 0, 0, 0, 101, 500});
+  DrawAt(10, kEffectZoomBlur, {20, 300, 200, 130, 130, 30, 30, 0, 0, 0, 0, 101, 500});
   EXPECT_TRUE(ScreenEquals(BlurByZoom(backdrop, {200, 350}, 130)));
   // So slight that pixels near the centre read what was just written.
-  DrawAt(1, 74, {100, 333, 222, 101, 100, 30});
+  DrawAt(1, kEffectZoomBlur, {100, 333, 222, 101, 100, 30});
   EXPECT_TRUE(ScreenEquals(BlurByZoom(backdrop, {333, 222}, 10001 * 0.01)));
-  DrawAt(0, 74, {20, 400, 300, 130, 130, 30, 30, 0, 0, 0, 0, -50, 5000});
+  DrawAt(0, kEffectZoomBlur, {20, 400, 300, 130, 130, 30, 30, 0, 0, 0, 0, -50, 5000});
   EXPECT_TRUE(ScreenEquals(BlurByZoom(backdrop, {0, 599}, 130)));
 }
 
@@ -257,7 +266,7 @@ TEST_F(GeometryTest, SwirlFollowsThePolarFormula) {
   Image image = CodedImage(kScreenSize, 1);
   image.mask.assign(kScreenPixels, 255);
   Show(image, {7, -9});
-  DrawAt(5, 105, {20, 310, 380, -600, 0, 0, 0, 100, 100, 0, 0, 130});
+  DrawAt(5, kEffectSwirl, {20, 310, 380, -600, 0, 0, 0, 100, 100, 0, 0, 130});
   ExpectScreenShowsAbout([](int x, int y) {
     const double radius = std::hypot(x - 310, y - 380) / (1300 * 0.001);
     const int degrees = ToInt(radius * 10) * -450 / 3000 % 360;
@@ -271,12 +280,12 @@ TEST_F(GeometryTest, SwirlFollowsThePolarFormula) {
 TEST_F(GeometryTest, SwirlScalesTheMaskItNeedsByTheOpacity) {
   Image image = Image::Filled({900, 700}, 0xC86432);
   Show(image, {50, 50});
-  DrawAt(20, 105);
+  DrawAt(20, kEffectSwirl);
   EXPECT_TRUE(ScreenEquals(backdrop));
 
   image.mask.assign(image.pixels.size(), 201);
   Show(image, {50, 50});
-  DrawAt(20, 105, {20, 400, 300, 180, 0, 0, 0, 33});
+  DrawAt(20, kEffectSwirl, {20, 400, 300, 180, 0, 0, 0, 33});
   EXPECT_TRUE(ScreenIs([](Point, Pixel below) {
     return PerChannel(0xC86432, below, [](int a, int b) { return (a * 66 + b * 190) / 256; });
   }));
@@ -299,17 +308,17 @@ TEST_F(GeometryTest, TileZoomStacksItsPlanesFromTheNewest) {
     }
     EXPECT_TRUE(ScreenEquals(drawn));
   };
-  ASSERT_TRUE(Start(102, {20, 3, 320, 20, -30, 300, 200, 10}));
+  ASSERT_TRUE(Start(kEffectTileZoom, {20, 3, 320, 20, -30, 300, 200, 10}));
   Run(2);
   expectPlanes({{290, 55}, {190, 100}, {90, 100}});
-  ASSERT_TRUE(Start(102, {20, 2, 320, 20, 40, 300, 200, 10}));
+  ASSERT_TRUE(Start(kEffectTileZoom, {20, 2, 320, 20, 40, 300, 200, 10}));
   Run(5);
   expectPlanes({{50, 55}, {200, 100}});
   // A plane of depth 0 is passed over.
-  DrawAt(0, 102, {20, 2, 320, 20, 0, 300, 200});
+  DrawAt(0, kEffectTileZoom, {20, 2, 320, 20, 0, 300, 200});
   expectPlanes({{150, 100}});
   // So is one whose tiles come out empty, and the nearer plane after it is drawn all the same.
-  ASSERT_TRUE(Start(102, {20, 2, 20000, 20, -19900, 300, 200}));
+  ASSERT_TRUE(Start(kEffectTileZoom, {20, 2, 20000, 20, -19900, 300, 200}));
   Run(1);
   Draw();
   expectPlanes({{100, 100}});
@@ -322,7 +331,7 @@ TEST_F(GeometryTest, ScreenShakeGoesThroughFourStepsAndEndsOrRepeats) {
     });
   };
   for (const int vertical : {0, 1}) {
-    ASSERT_TRUE(Start(18, {4, vertical, vertical}));
+    ASSERT_TRUE(Start(kEffectScreenShake, {4, vertical, vertical}));
     for (const int move : {16, -12, -16, 12}) {
       Run(1);
       EXPECT_TRUE(movedBy(vertical ? Point{0, move} : Point{move, 0})) << move;
@@ -331,7 +340,7 @@ TEST_F(GeometryTest, ScreenShakeGoesThroughFourStepsAndEndsOrRepeats) {
   }
   EXPECT_EQ(Record().frame, 0);
 
-  DrawAt(1, 100, {20, 30, 20, 10, 40, 1});
+  DrawAt(1, kEffectLayerShake, {20, 30, 20, 10, 40, 1});
   EXPECT_TRUE(movedBy({18, -12}));
 }
 
@@ -339,7 +348,7 @@ TEST_F(GeometryTest, LayerShakeFillsOrRepeatsWhatItUncovers) {
   ShowCoded();
   for (const int fills : {0, 1}) {
     // Half the amplitude, at the hundredths 5 and 55 of a cycle.
-    DrawAt(10, 100, {20, 50, 100, 10, 5, 0, 5, fills, 9, 8, 7, 1});
+    DrawAt(10, kEffectLayerShake, {20, 50, 100, 10, 5, 0, 5, fills, 9, 8, 7, 1});
     EXPECT_TRUE(ScreenIs([=](Point at, Pixel) {
       const Point from = at - Point{20, -40};
       if (kScreenRect.Contains(from)) return CodedPixel(1, from);
@@ -353,7 +362,7 @@ TEST_F(GeometryTest, LayerShakeFillsOrRepeatsWhatItUncovers) {
 TEST_F(GeometryTest, RowJitterDrawsOnceForEachRowSinksAndSwitchesOff) {
   ShowCoded({100, 80}, {200, 77});
   SeedRandom(5);
-  DrawAt(15, 48, {20, 10, 6});
+  DrawAt(15, kEffectRowJitter, {20, 10, 6});
   const uint32_t after = GetRandomState();
   SeedRandom(5);
   std::vector<int> lefts;
@@ -369,7 +378,7 @@ TEST_F(GeometryTest, RowJitterDrawsOnceForEachRowSinksAndSwitchesOff) {
 }
 
 TEST_F(GeometryTest, MeltRepeatsOneRowDownwards) {
-  DrawAt(5, 32);
+  DrawAt(5, kEffectMelt);
   EXPECT_TRUE(ScreenIs([&](Point at, Pixel) { return backdrop.At(at.x, std::min(at.y, 449)); }));
 }
 
@@ -378,14 +387,14 @@ TEST_F(GeometryTest, ScrollsWrapAndOnlyTheEndlessOneRepeatsWithoutAJump) {
     return ScreenShows([=](int x, int y) { return Point{Wrap(x - dx, kW), Wrap(y - dy, kH)}; });
   };
   ShowCoded();
-  DrawAt(7, 39, {20, -5, 100, 1});
+  DrawAt(7, kEffectTileScroll, {20, -5, 100, 1});
   EXPECT_TRUE(scrolledBy(-35, 700));
   layers.AdvanceLayers(13);
   Draw();
   EXPECT_TRUE(scrolledBy(0, 0));
 
   for (const int loops : {0, 1}) {
-    DrawAt(9997, 94, {5, -7, 3, loops});
+    DrawAt(9997, kEffectWrapScroll, {5, -7, 3, loops});
     EXPECT_TRUE(scrolledBy(-7 * 9997, 3 * 9997));
     Run(1);
     layers.SaveLayers();
@@ -401,7 +410,7 @@ TEST_F(GeometryTest, WaterfallStretchesAndFadesDownItsClippedBand) {
   ASSERT_TRUE(Start(kEffectWait, {}, 7));
   for (const int spread : {0, 30}) {
     // Frame 40 has scrolled 100 rows, and is wound back to the frame that has scrolled 30.
-    DrawAt(40, 91, {99, -20, -10, 200, 7, 250, spread});
+    DrawAt(40, kEffectWaterfall, {99, -20, -10, 200, 7, 250, spread});
     EXPECT_EQ(Record().frame, 12);
     const auto formula = [&](Point at, Pixel below) {
       const double rate = std::sqrt(2.5 * 2.5 + 2 * (spread * 0.01) * at.y);
@@ -417,14 +426,15 @@ TEST_F(GeometryTest, WaterfallStretchesAndFadesDownItsClippedBand) {
     };
     EXPECT_TRUE(ScreenIs(formula, {-20, -10, 90, 200})) << spread;
   }
-  DrawAt(0, 91, {99, 0, 0, 200, 7, 250, 20, 1});
+  DrawAt(0, kEffectWaterfall, {99, 0, 0, 200, 7, 250, 20, 1});
   EXPECT_TRUE(ScreenEquals(backdrop));
 }
 
 TEST_F(GeometryTest, TiltScalesEachRowByTheSecantOfItsRay) {
   ShowCoded(kScreenSize, {10, -20});
   // Half way: rays at 30 and 150, a distance of 120, a scale of 150, rows 100 to 499.
-  DrawAt(10, 67, {20, 60, 200, 140, 200, 1, 0, 100, 100, 100, 200, 398, 0, 600});
+  DrawAt(10, kEffectPerspectiveTilt,
+         {20, 60, 200, 140, 200, 1, 0, 100, 100, 100, 200, 398, 0, 600});
   const double top = std::atan2(30, 120);
   std::vector<double> steps;
   std::vector<double> rows{20};
@@ -442,7 +452,8 @@ TEST_F(GeometryTest, TiltScalesEachRowByTheSecantOfItsRay) {
 TEST_F(GeometryTest, PlaneTilesInPerspectiveScrollsPerDrawAndFogs) {
   Show(figure, {300, 300});
   for (const int masked : {0, 1}) {
-    ASSERT_TRUE(Start(82, {9999, 100, -1025, 330, 200, 100, 500, 80, masked, 1, 60, -90, 0, 40}));
+    ASSERT_TRUE(Start(kEffectPerspectivePlane,
+                      {9999, 100, -1025, 330, 200, 100, 500, 80, masked, 1, 60, -90, 0, 40}));
     layers.AdvanceLayers(9);
     Run(2);
     EXPECT_EQ(Record().frame, 1);
@@ -468,7 +479,7 @@ TEST_F(GeometryTest, CentreBandSlidesOpenBetweenItsDelayAndItsHold) {
   Show(CodedImage({820, 610}, 2), {}, 13);
   ASSERT_TRUE(Start(kEffectWait, {}, 13));
   for (const auto& [frame, opening] : {std::pair{9, 0}, {10, 1}, {15, 25}, {30, 100}}) {
-    DrawAt(frame, 84, {40, 100, 13, 10, 10});
+    DrawAt(frame, kEffectCenterBand, {40, 100, 13, 10, 10});
     EXPECT_TRUE(ScreenIs([o = opening](Point at, Pixel) {
       if (at.x < 300 || at.x >= 500) return CodedPixel(1, at);
       if (at.x < 400 - o) return Coded(at.x + o, at.y);
@@ -494,7 +505,7 @@ TEST_F(GeometryTest, SliceSlidesItsPartsAlongTheCut) {
       {90, 1, {-49, 0}, {}, [](Point p) { return p.y < 700; }},
   };
   for (const auto& c : cases) {
-    DrawAt(10, 86, {20, c.degrees, 100, 80, 700, 2, c.mode});
+    DrawAt(10, kEffectSliceSlide, {20, c.degrees, 100, 80, 700, 2, c.mode});
     const auto source = [&](int x, int y) {
       const Point left = Point{x - 50, y + 400} - c.left;
       const Point right = Point{x - 50, y + 400} - c.right;

@@ -24,7 +24,7 @@ int GetGlowEdge(int side, int t, int y) {
 }
 
 TEST_F(GlowAndMaskTest, GlowBorderRampsUpFromTwoWavyEdges) {
-  EXPECT_TRUE(FollowsModel(26, {}, 9, [] {
+  EXPECT_TRUE(FollowsModel(kEffectGlowBorder, {}, 9, [] {
     for (int y = 0; y < 600; ++y) {
       int left = GetGlowEdge(0, 9, y);
       int right = GetGlowEdge(1, 9, y);
@@ -44,12 +44,12 @@ TEST_F(GlowAndMaskTest, GlowBorderRampsUpFromTwoWavyEdges) {
 }
 
 TEST_F(GlowAndMaskTest, GradientIsAddedToItsBandAlone) {
-  DrawAt(20, 50, {20, 0, 0, 0, 0});
+  DrawAt(20, kEffectGradient, {20, 0, 0, 0, 0});
   EXPECT_TRUE(ScreenIs([](Point at, Pixel below) {
     return PerChannel(below, at.y * 255 / 600 * 0x0101, std::plus{});
   }));
 
-  DrawAt(10, 50, {20, -100, 0, 0, 20, 0, 0, 0, 0, -100, 0, 0, 0, 0, 0, 500, 400});
+  DrawAt(10, kEffectGradient, {20, -100, 0, 0, 20, 0, 0, 0, 0, -100, 0, 0, 0, 0, 0, 500, 400});
   // Easing rounds -100 to -99.
   const auto reddened = [](Point at, Pixel below) {
     const Rgb c = ToRgb(below);
@@ -65,7 +65,7 @@ TEST_F(GlowAndMaskTest, OverlapIsTintedByBothMasks) {
   Show(other, {-10, 40}, 5);
   Show(other, {20, 10}, 6);
   const std::vector arguments{20, 5, 200, -100, 0, 0, -100, 60, 6};
-  EXPECT_TRUE(FollowsModel(78, arguments, 6, [&] {
+  EXPECT_TRUE(FollowsModel(kEffectOverlapTint, arguments, 6, [&] {
     for (int y = 40; y < 80; ++y) {
       for (int x = 20; x < 50; ++x) {
         const int a = own.mask[(y - 10) * 90 + x - 20];
@@ -80,14 +80,14 @@ TEST_F(GlowAndMaskTest, OverlapIsTintedByBothMasks) {
   Start(kEffectNormal);
   Draw();
   const Image untinted = CopyScreen();
-  DrawAt(5, 78, arguments);
+  DrawAt(5, kEffectOverlapTint, arguments);
   EXPECT_TRUE(ScreenEquals(untinted));
 }
 
 TEST_F(GlowAndMaskTest, RainbowScrollsThroughTheMask) {
   const Image image = RandomImage({40, 620}, 2, true);
   Show(image, {-7, -10});
-  Start(96, {20, 75, 75, 0, 0, 0, -30});
+  Start(kEffectRainbow, {20, 75, 75, 0, 0, 0, -30});
   Run(3);
   const auto painted = [&](Point at, Pixel below) {
     constexpr Pixel kStops[] = {0xFF0000, 0xFFFF00, 0xFF00, 0xFFFF, 0xFF, 0xFF0000, 0xFF0000};
@@ -102,9 +102,9 @@ TEST_F(GlowAndMaskTest, RainbowScrollsThroughTheMask) {
 }
 
 /// Effects that keep what moves in their object wind it on for every layer that runs them, except
-/// effect 56, which keeps each layer's copies apart. Layer 5 runs the effect beside layer 4 for a
-/// while; then layer 4 alone shows what a single layer shows after as many windings, for which the
-/// generator has made as many draws.
+/// kEffectDriftingTiles, which keeps each layer's copies apart. Layer 5 runs the effect beside
+/// layer 4 for a while; then layer 4 alone shows what a single layer shows after as many windings,
+/// for which the generator has made as many draws.
 TEST_F(GlowAndMaskTest, LayersThatRunOneEffectShareWhatItsObjectHolds) {
   constexpr int kTogether = 30;
   const Image image = RandomImage({300, 620}, 2, true);
@@ -118,7 +118,7 @@ TEST_F(GlowAndMaskTest, LayersThatRunOneEffectShareWhatItsObjectHolds) {
       SeedRandom(kSeed);
       stage.StartEffect(layer, number, arguments);
     }
-    // So that effect 82 scrolls from its first drawing on.
+    // So that kEffectPerspectivePlane scrolls from its first drawing on.
     stage.AdvanceLayers(1);
     for (int frame = 0; frame < frames; ++frame) {
       if (frame == together) stage.ResetLayer(5);
@@ -131,20 +131,20 @@ TEST_F(GlowAndMaskTest, LayersThatRunOneEffectShareWhatItsObjectHolds) {
     int number;
     std::vector<int32_t> arguments;  ///< Such that nothing but the shared parts changes.
     bool shared;
-  } cases[] = {{15, {1}, true},
-               {26, {}, true},
-               {42, {}, true},
-               {82, {9999, 200, 130}, true},
-               {85, {}, true},
-               {96, {20, 75, 75}, true},
-               {56, {20, 5, 30, 2, 0, 0}, false}};
+  } cases[] = {{kEffectLightShafts, {1}, true},
+               {kEffectGlowBorder, {}, true},
+               {kEffectSparkles, {}, true},
+               {kEffectPerspectivePlane, {9999, 200, 130}, true},
+               {kEffectLightStreaks, {}, true},
+               {kEffectRainbow, {20, 75, 75}, true},
+               {kEffectDriftingTiles, {20, 5, 30, 2, 0, 0}, false}};
   WritePicture(folder, "sys\\kirakira", RandomImage({64, 64}, 5));
   for (const auto& c : cases) {
     const auto [together, draws] = play(c.number, c.arguments, kTogether, kTogether + 1);
     const int windings = c.shared ? 2 * kTogether + 1 : kTogether + 1;
     play(c.number, c.arguments, 0, windings);
     EXPECT_TRUE(ScreenEquals(together)) << c.number;
-    // Effect 56 draws for the scatter of each layer.
+    // kEffectDriftingTiles draws for the scatter of each layer.
     EXPECT_TRUE(!c.shared || GetRandomState() == draws) << c.number;
     play(c.number, c.arguments, 0, c.shared ? kTogether + 1 : 2 * kTogether + 1);
     EXPECT_TRUE(!ScreenEquals(together) || GetRandomState() != draws) << c.number;
@@ -155,7 +155,7 @@ class BlotchTest : public SeededEffectTest {
  protected:
   BlotchTest() {
     SeedRandom(kSeed);
-    effect = CreateEffect(layers, 97);
+    effect = CreateEffect(layers, kEffectBlotches);
     SeedRandom(kSeed);
     for (int i = 0; i < 4 * 32 * 32; ++i) {
       small.push_back(std::max(9 + Random() % 8 - GetDistance(i, 32), 1));
@@ -244,7 +244,7 @@ TEST_F(BlotchTest, PictureWithItsMarginsGivenFillsInAndIsLoadedAfresh) {
   WritePicture(folder, "pane", pane, {.bounds = {0, 0, 64, 64}});
   ASSERT_TRUE(layers.GetLayerPicture(kLayer).Load("pane"));
   layers.SetMousePosition({-1, -1});
-  Start(97, {0, 20, 1, 32, 24, 24, 8, 8, 1});
+  Start(kEffectBlotches, {0, 20, 1, 32, 24, 24, 8, 8, 1});
   Run(20);
   EXPECT_TRUE(ScreenIs([](Point, Pixel) { return 0xFFFFFF; }, {24, 24, 8, 8}));
   EXPECT_EQ(Record().frame, 1);

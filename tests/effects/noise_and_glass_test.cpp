@@ -21,7 +21,7 @@ TEST_F(NoiseAndGlass, StaticRenewsHalfOfItsGrainsInEachFrame) {
   const Rect area{8, 4, 32, 6};
   const auto draws = PeekDraws(2 * kWords + 24);
   const auto drawn = [&](int i) { return uint32_t(draws[2 * i] << 16 | draws[2 * i + 1]); };
-  ASSERT_TRUE(Start(29, {0, 0, 100, 100, 0, 0, 13, 5, 39, 7}));
+  ASSERT_TRUE(Start(kEffectNoise, {0, 0, 100, 100, 0, 0, 13, 5, 39, 7}));
   for (const int frame : {0, 1}) {
     Run(1);
     EXPECT_TRUE(ScreenIs(
@@ -40,7 +40,7 @@ TEST_F(NoiseAndGlass, StaticRenewsHalfOfItsGrainsInEachFrame) {
 TEST_F(NoiseAndGlass, FadingStaticStartsAtItsEndOpacityUnlessTold) {
   const auto drawAtFive = [&](const std::vector<int32_t>& arguments) {
     SeedRandom(5);
-    DrawAt(5, 29, arguments);
+    DrawAt(5, kEffectNoise, arguments);
     return CopyScreen();
   };
   const Image grains = drawAtFive({20});
@@ -59,7 +59,7 @@ TEST_F(NoiseAndGlass, FadingStaticStartsAtItsEndOpacityUnlessTold) {
 
 TEST_F(NoiseAndGlass, RandomMosaicFillsOnlyWholeBlocks) {
   const auto draws = PeekDraws(101);
-  DrawAt(0, 43, {20, 300, 7, 50, 50, 60, 60});
+  DrawAt(0, kEffectRandomMosaic, {20, 300, 7, 50, 50, 60, 60});
   EXPECT_TRUE(ScreenIs(
       [&](Point at, Pixel) {
         const int r = draws[(at.y / 7 * 2 + at.x / 300) % 101] % 16384;
@@ -71,7 +71,7 @@ TEST_F(NoiseAndGlass, RandomMosaicFillsOnlyWholeBlocks) {
 TEST_F(NoiseAndGlass, GlassShiftsTheScreenUnderItsMask) {
   const Image pane = RandomImage({120, 50}, 2, true);
   Show(pane, {700, -10});
-  DrawAt(10, 72, {20, 30, 5, 10});
+  DrawAt(10, kEffectGlass, {20, 30, 5, 10});
   EXPECT_TRUE(ScreenIs(
       [&](Point at, Pixel below) {
         return pane.mask[at.y * 120 + at.x] ? backdrop.At(720 + at.x, at.y - 10) : below;
@@ -94,7 +94,7 @@ TEST_F(NoiseAndGlass, SoftFocusAveragesItsWindow) {
                {{20, 4, 2, 100, 0}, {2, 1}},
                {{20, 999, 9}, {256, 1}}};
   for (const auto& [arguments, window] : cases) {
-    DrawAt(10, 77, arguments);
+    DrawAt(10, kEffectSoftFocus, arguments);
     for (int i = 0; i < kScreenPixels; i += 997) {
       const Point at{799 - i % 800, 599 - i / 800};
       const Point first{20 + at.x * (801 - window.w) / 800, 4 + at.y * (601 - window.h) / 600};
@@ -110,16 +110,16 @@ TEST_F(NoiseAndGlass, SoftFocusAveragesItsWindow) {
       ASSERT_EQ(ScreenPixel(at), expected) << at << window;
     }
   }
-  DrawAt(0, 77, {20, 8, 8, 0});
+  DrawAt(0, kEffectSoftFocus, {20, 8, 8, 0});
   EXPECT_TRUE(ScreenIs([&](Point at, Pixel) { return image.At(at.x + 20, at.y + 4); }));
   Show(image, {1, 0});
-  DrawAt(0, 77);
+  DrawAt(0, kEffectSoftFocus);
   EXPECT_TRUE(ScreenEquals(backdrop));
 }
 
 TEST_F(NoiseAndGlass, ShardsAtRestLeaveNoGaps) {
   Show(CodedImage(kScreenSize, 5), {30, 30});
-  DrawAt(0, 81);
+  DrawAt(0, kEffectShatter);
   // The pattern ends one pixel short of the right and bottom edges.
   int gaps = 0;
   for (int y = 0; y < kScreenHeight - 1; ++y) {
@@ -137,7 +137,7 @@ TEST_F(NoiseAndGlass, ShardsCreepThenFlyAndFall) {
     Point shift;
   } cases[] = {{10, {6, 0}}, {16, {96, 36}}};
   for (const auto& c : cases) {
-    DrawAt(c.frame, 81, {40, 50, 200, middle.x, middle.y, 10});
+    DrawAt(c.frame, kEffectShatter, {40, 50, 200, middle.x, middle.y, 10});
     EXPECT_EQ(ScreenPixel(middle + c.shift), CodedPixel(5, middle)) << c.frame;
   }
 }
@@ -146,7 +146,7 @@ TEST_F(NoiseAndGlass, InterferenceJittersRowsAndFades) {
   const Image image = RandomImage({90, 40}, 2, true);
   Show(image, {100, 0});
   const auto draws = PeekDraws(2 * image.size.h);
-  DrawAt(10, 106, {20, 0, 0, 0, 0, 0, 0, 0, 400, 100, 50});
+  DrawAt(10, kEffectInterference, {20, 0, 0, 0, 0, 0, 0, 0, 400, 100, 50});
 
   Image expected = backdrop;
   auto draw = draws.begin();
@@ -168,7 +168,7 @@ TEST_F(NoiseAndGlass, InterferenceBandsLiveInTheRecordAndZigzag) {
   image.mask.assign(kScreenPixels, 255);
   Show(image);
   auto draws = PeekDraws(4);
-  ASSERT_TRUE(Start(106, {20, 1, 200, 3, 10, 20, 50, 4}));
+  ASSERT_TRUE(Start(kEffectInterference, {20, 1, 200, 3, 10, 20, 50, 4}));
   const int32_t* band = &Record().params[45 - EffectLayerRecord::kFirstParamInt];
   const int height = 8 + draws[1] % 4;
   const int top = draws[2] % (600 - height);

@@ -10,10 +10,16 @@ namespace hextale {
 namespace {
 
 /// These begin again, with the parameters that they had.
-const std::set<int> kRestarting = {13, 14, 15, 24, 26, 29, 42, 51, 56,  57,
-                                   69, 70, 71, 75, 80, 81, 86, 96, 102, 108};
+const std::set<int> kRestarting = {
+    kEffectRain,          kEffectSnow,         kEffectLightShafts,  kEffectReflection,
+    kEffectGlowBorder,    kEffectNoise,        kEffectSparkles,     kEffectOrbs,
+    kEffectDriftingTiles, kEffectSecondSnow,   kEffectRipple,       kEffectSpriteParticles,
+    kEffectGlowParticles, kEffectShowInterval, kEffectAlphaProfile, kEffectShatter,
+    kEffectSliceSlide,    kEffectRainbow,      kEffectTileZoom,     kEffectEdgeSprites};
 /// These keep their frame, but what moves in them is not saved. All others go on as if unbroken.
-const std::set<int> kMovingUnsaved = {12, 82, 83, 85, 93, 97};
+const std::set<int> kMovingUnsaved = {kEffectPetals,       kEffectPerspectivePlane,
+                                      kEffectWindingBand,  kEffectLightStreaks,
+                                      kEffectWaterSurface, kEffectBlotches};
 
 class EffectResume : public GraphicsTest, public testing::WithParamInterface<int> {
  protected:

@@ -63,17 +63,21 @@ TEST_F(SwarmTest, WanderersWalkVanishAndKeepToTheirEdges) {
   const auto arguments = [](int edges) {
     return std::vector{0, 20, 30, 5, edges, 3, 4, 2, 12, 5, 60, 900};
   };
-  EXPECT_TRUE(FollowsModel(27, arguments(0), 40, [&] { Wander([](int) { return 0; }, false); }));
+  EXPECT_TRUE(FollowsModel(kEffectWanderingSprites, arguments(0), 40,
+                           [&] { Wander([](int) { return 0; }, false); }));
   const auto onlyLeft = [](int edge) {
     if (edge >= 0) Random();
     return 4;
   };
-  EXPECT_TRUE(FollowsModel(27, arguments(8), 40, [&] { Wander(onlyLeft, false); }));
+  EXPECT_TRUE(
+      FollowsModel(kEffectWanderingSprites, arguments(8), 40, [&] { Wander(onlyLeft, false); }));
   const auto anyButLeft = [](int edge) {
     return edge < 0 || Random() % 10000 < 900 ? 1 + Random() % 3 : edge;
   };
-  EXPECT_TRUE(FollowsModel(27, arguments(7), 40, [&] { Wander(anyButLeft, false); }));
-  EXPECT_TRUE(FollowsModel(108, arguments(3), 40, [&] { Wander([](int) { return 3; }, true); }));
+  EXPECT_TRUE(
+      FollowsModel(kEffectWanderingSprites, arguments(7), 40, [&] { Wander(anyButLeft, false); }));
+  EXPECT_TRUE(FollowsModel(kEffectEdgeSprites, arguments(3), 40,
+                           [&] { Wander([](int) { return 3; }, true); }));
 }
 
 TEST_F(SwarmTest, FloatersTurnAtTheSidesOfTheirArea) {
@@ -81,7 +85,7 @@ TEST_F(SwarmTest, FloatersTurnAtTheSidesOfTheirArea) {
   for (const int count : {50, 7}) {
     const std::vector arguments{0, count, 20, 30, 100, 50, 220, 60, 3, 4, 2, 2, 9, 800};
     const int moving = std::min(count, 40);
-    EXPECT_TRUE(FollowsModel(111, arguments, 40, [&] {
+    EXPECT_TRUE(FollowsModel(kEffectFloatingSprites, arguments, 40, [&] {
       struct Sprite {
         int x, y, speed, age;
       };
@@ -123,15 +127,17 @@ TEST_F(SwarmTest, OrbitBringsItsSpritesInOneByOneAndTurnsEitherWay) {
         sheet.Put({x + 290, y + 285}, Cell((angle + 30) / 60 % 6, i % 4), true);
       }
     };
-    EXPECT_TRUE(FollowsModel(104, {0, 20, 30, 4, 6, 12, 5, 31, speed, from, to, 9, 300}, 7, model));
+    EXPECT_TRUE(FollowsModel(kEffectOrbit, {0, 20, 30, 4, 6, 12, 5, 31, speed, from, to, 9, 300}, 7,
+                             model));
   }
 }
 
 TEST_F(SwarmTest, EndlessSwarmsWindTheirCountersBack) {
-  for (const int number : {27, 104, 108, 111}) {
+  for (const int number :
+       {kEffectWanderingSprites, kEffectOrbit, kEffectEdgeSprites, kEffectFloatingSprites}) {
     DrawAt(10001, number, {5, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 9});
     EXPECT_EQ(Record().frameCount, 999999);
-    EXPECT_EQ(Record().frame, number == 104 ? 9 : 0);
+    EXPECT_EQ(Record().frame, number == kEffectOrbit ? 9 : 0);
   }
 }
 
@@ -155,7 +161,7 @@ TEST_F(SwarmTest, SwarmsThatLiveInTheRecordGoOnAlikeAfterALoad) {
 
 TEST_F(SwarmTest, OrbsLieAlongTheirLineAndBlink) {
   // The eleventh argument asks for 3 rings, but a script cannot lift the limit of 2.
-  EXPECT_TRUE(FollowsModel(51, {60, 8, 0, 500, 100, 300, 560, 400, 500, 100, 3}, 31, [] {
+  EXPECT_TRUE(FollowsModel(kEffectOrbs, {60, 8, 0, 500, 100, 300, 560, 400, 500, 100, 3}, 31, [] {
     struct Orb {
       int place, radius, inner;
       Rgb color;
@@ -201,7 +207,7 @@ TEST_F(SwarmTest, ScratchesBounceInsideTheirArea) {
   for (const int count : {12, 3}) {
     const std::vector arguments{0, 740, -5, 500, 90, count, 9, 1, 2, 3, 25, 40, 70};
     const int moving = std::min(count, 10);
-    EXPECT_TRUE(FollowsModel(55, arguments, 45, [&] {
+    EXPECT_TRUE(FollowsModel(kEffectFilmScratches, arguments, 45, [&] {
       struct Scratch {
         int x, speed, change, life;
       };
@@ -233,7 +239,7 @@ TEST_F(SwarmTest, SpriteParticlesSwayAnimateAndRespawn) {
   for (const int respawn : {0, 1}) {
     const std::vector arguments{40, 250,     20, 30,  0, 3,   200, 300, 100, -9,
                                 4,  respawn, 0,  260, 0, 100, 300, 9,   8};
-    EXPECT_TRUE(FollowsModel(70, arguments, 31, [&] {
+    EXPECT_TRUE(FollowsModel(kEffectSpriteParticles, arguments, 31, [&] {
       struct Particle {
         int cell, x, y, vx, vy, period, phase, step;
       };
@@ -269,9 +275,9 @@ TEST_F(SwarmTest, SpriteParticlesSwayAnimateAndRespawn) {
 }
 
 TEST_F(SwarmTest, SpriteParticlesHideEndAndKeepTheirLengthOverALoad) {
-  DrawAt(0, 70, {33, 9, 20, 30, -1});
+  DrawAt(0, kEffectSpriteParticles, {33, 9, 20, 30, -1});
   EXPECT_TRUE(ScreenEquals(backdrop));
-  DrawAt(33, 70, {33, 9, 20, 30, 0, 1, 400, 300, 0});
+  DrawAt(33, kEffectSpriteParticles, {33, 9, 20, 30, 0, 1, 400, 300, 0});
   EXPECT_TRUE(ScreenEquals(backdrop));
 
   layers.ResumeEffects();
@@ -283,7 +289,8 @@ TEST_F(SwarmTest, SpriteParticlesHideEndAndKeepTheirLengthOverALoad) {
 
 TEST_F(SwarmTest, ParticlesThatAreKeptAreNotSpawnedAgain) {
   SeedRandom(kSeed);
-  for (const int number : {70, 71}) Start(number, {20, 9, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1});
+  for (const int number : {kEffectSpriteParticles, kEffectGlowParticles})
+    Start(number, {20, 9, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1});
   EXPECT_EQ(GetRandomState(), kSeed);
 }
 
@@ -291,7 +298,7 @@ TEST_F(SwarmTest, GlowParticlesBrightenAndDarken) {
   for (const int wind : {-1, 30}) {
     const std::vector arguments{40,   50, 650, 20, 90,  70, 5, 4,   300,
                                 -150, 60, 1,   0,  590, 20, 3, wind};
-    EXPECT_TRUE(FollowsModel(71, arguments, 21, [&] {
+    EXPECT_TRUE(FollowsModel(kEffectGlowParticles, arguments, 21, [&] {
       struct Particle {
         int x, y, vx, vy, period, phase;
       };

@@ -35,11 +35,13 @@ TEST_F(TransitionEffects, TransitionEasesBetweenItsPercentagesAndHoldsTheEnd) {
       return at.y < rows ? New({at.x, at.y + kScreenHeight - rows}) : Old({at.x, at.y - rows});
     });
   };
-  DrawAt(5, 59, {20, 61});
+  DrawAt(5, kEffectTransition, {20, kTransitionPushDown});
   EXPECT_TRUE(pushedDown(150));
-  DrawAt(10, 59, {20, 61, kTargetLayer, 30, 0, 20, 100});  // Backwards, on the square curve.
+  DrawAt(
+      10, kEffectTransition,
+      {20, kTransitionPushDown, kTargetLayer, 30, 0, 20, 100});  // Backwards, on the square curve.
   EXPECT_TRUE(pushedDown(480));
-  DrawAt(20, 59, {20, 42});
+  DrawAt(20, kEffectTransition, {20, kTransitionRowsScatterDown});
   Run(2);
   EXPECT_TRUE(pushedDown(kScreenHeight));
 }
@@ -51,12 +53,13 @@ TEST_F(TransitionEffects, EitherPictureMayBeTheCapture) {
   const struct {
     int number, frame;
     std::vector<int32_t> arguments;
-  } cases[] = {{59, 20, {20, 6, -1, 0, 0, 100, 0, 1}},
-               {59, 0, {20, 6, kTargetLayer, 0, 0, 100, 0, 0, 1}},
-               {60, 0, {20, kTargetLayer, kRuleLayer, 1, 0, 0, 1}},
-               {60, 20, {20, -1, kRuleLayer, 1, 0, 0, 1, 1}},
-               {101, 0, {20, -1, -1, 0, 0, 1}},
-               {101, 20, {20, -1, -1, 0, 0, 0, 1}}};
+  } cases[] = {
+      {kEffectTransition, 20, {20, kTransitionCircleOpens, -1, 0, 0, 100, 0, 1}},
+      {kEffectTransition, 0, {20, kTransitionCircleOpens, kTargetLayer, 0, 0, 100, 0, 0, 1}},
+      {kEffectRuleWipe, 0, {20, kTargetLayer, kRuleLayer, 1, 0, 0, 1}},
+      {kEffectRuleWipe, 20, {20, -1, kRuleLayer, 1, 0, 0, 1, 1}},
+      {kEffectRuleFade, 0, {20, -1, -1, 0, 0, 1}},
+      {kEffectRuleFade, 20, {20, -1, -1, 0, 0, 0, 1}}};
   for (const auto& c : cases) {
     DrawAt(c.frame, c.number, c.arguments);
     EXPECT_TRUE(ScreenEquals(captured)) << c.number << " at " << c.frame;
@@ -64,18 +67,18 @@ TEST_F(TransitionEffects, EitherPictureMayBeTheCapture) {
 }
 
 TEST_F(TransitionEffects, RefuseTooFewArgumentsAndDrawNothingWithoutTheirPictures) {
-  EXPECT_FALSE(Start(59, {20}));
-  EXPECT_FALSE(Start(60, {20, kTargetLayer}));
-  EXPECT_FALSE(Start(101, {20, kTargetLayer}));
+  EXPECT_FALSE(Start(kEffectTransition, {20}));
+  EXPECT_FALSE(Start(kEffectRuleWipe, {20, kTargetLayer}));
+  EXPECT_FALSE(Start(kEffectRuleFade, {20, kTargetLayer}));
   const struct {
     int number;
     std::vector<int32_t> arguments;
-  } cases[] = {{59, {20, kTransitionCount}},
-               {59, {20, 6, -1}},
-               {59, {20, 6, 9}},
-               {60, {20, 16, kRuleLayer}},
-               {60, {20, kTargetLayer, -1}},
-               {101, {20, kTargetLayer, 9}}};
+  } cases[] = {{kEffectTransition, {20, kTransitionCount}},
+               {kEffectTransition, {20, kTransitionCircleOpens, -1}},
+               {kEffectTransition, {20, kTransitionCircleOpens, 9}},
+               {kEffectRuleWipe, {20, 16, kRuleLayer}},
+               {kEffectRuleWipe, {20, kTargetLayer, -1}},
+               {kEffectRuleFade, {20, kTargetLayer, 9}}};
   for (const auto& c : cases) {
     DrawAt(10, c.number, c.arguments);
     EXPECT_TRUE(ShowsBackdrop()) << testing::PrintToString(c.arguments);
@@ -83,7 +86,7 @@ TEST_F(TransitionEffects, RefuseTooFewArgumentsAndDrawNothingWithoutTheirPicture
 }
 
 TEST_F(TransitionEffects, TheLayersBorrowTheTransitionsForScreenFades) {
-  layers.RunPictureTransition(13, &layers.GetLayerPicture(kLayer),
+  layers.RunPictureTransition(kTransitionSlideInFromLeft, &layers.GetLayerPicture(kLayer),
                               &layers.GetLayerPicture(kTargetLayer), 1, 4);
   EXPECT_TRUE(ScreenIs([&](Point at, Pixel) {
     return at.x < 200 ? target.At(at.x + 600, at.y) : source.At(at.x, at.y);
@@ -95,7 +98,7 @@ TEST_F(TransitionEffects, RuleWipeWeighsEachChannelByTheRule) {
     int frame, argument, softness;
   } cases[] = {{10, 1, 1}, {7, 0, 0}, {13, 5, 5}, {20, 3, 3}, {9, 1000, 127}};
   for (const auto& c : cases) {
-    DrawAt(c.frame, 60, {20, kTargetLayer, kRuleLayer, c.argument});
+    DrawAt(c.frame, kEffectRuleWipe, {20, kTargetLayer, kRuleLayer, c.argument});
     const int bias = (c.softness + 1) * 256 * c.frame / 20 - c.softness * 256;
     EXPECT_TRUE(ScreenIs([&](Point at, Pixel) {
       Pixel mixed = 0;
@@ -116,7 +119,7 @@ TEST_F(TransitionEffects, RuleFadeBendsBothPicturesWhileTheyChange) {
   } cases[] = {{0, 0, 0, 0},    {3, 0, 77, 19}, {10, 0, 256, 64}, {17, 0, 77, 108},
                {20, 0, 0, 128}, {9, 1, 230, 0}, {10, 1, 256, 128}};
   for (const auto& c : cases) {
-    DrawAt(c.frame, 101, {20, kTargetLayer, kRuleLayer, 0, 0, 0, 0, c.hard});
+    DrawAt(c.frame, kEffectRuleFade, {20, kTargetLayer, kRuleLayer, 0, 0, 0, 0, c.hard});
     EXPECT_TRUE(ScreenIs([&](Point at, Pixel) {
       const Rgb by = ToRgb(Rule(at));
       const Point from{std::clamp(at.x + ((by.b - 128) * c.bend >> 8), 0, 799),

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "effects/effect_test.h"
+#include "media/layers/effect_numbers.h"
 
 namespace hextale {
 namespace {
@@ -274,18 +275,40 @@ constexpr struct {
   int first;
   Probe::Result (Probe::*formula)(int) const;
 } kFamilies[] = {
-    {0, &Probe::CrossFade}, {1, &Probe::Curtain},      {3, &Probe::Interleave},
-    {4, &Probe::Diagonal},  {6, &Probe::CircleWipe},   {8, &Probe::CircleGrow},
-    {9, &Probe::Clock},     {10, &Probe::Slide},       {18, &Probe::Split},
-    {22, &Probe::Smear},    {23, &Probe::DropIn},      {24, &Probe::Ragged},
-    {26, &Probe::SineWave}, {28, &Probe::Pentagram},   {30, &Probe::Heart},
-    {32, &Probe::FastStar}, {34, &Probe::Shatter},     {36, &Probe::Wavy},
-    {38, &Probe::Mosaic},   {39, &Probe::RowDissolve}, {40, &Probe::Add},
-    {41, &Probe::Roll},     {42, &Probe::RowShift},    {48, &Probe::SoftRagged},
-    {54, &Probe::SoftWavy}, {60, &Probe::Multiply},    {61, &Probe::Push},
-    {65, &Probe::Corner},   {69, &Probe::Columns},     {73, &Probe::DropOut},
-    {74, &Probe::Rows},     {78, &Probe::SlowStar},    {80, &Probe::Zoom},
-    {84, &Probe::Grow},
+    {kTransitionCrossFade, &Probe::CrossFade},
+    {kTransitionUprightBlinds, &Probe::Curtain},
+    {kTransitionInterleavedRows, &Probe::Interleave},
+    {kTransitionDiagonalCover, &Probe::Diagonal},
+    {kTransitionCircleOpens, &Probe::CircleWipe},
+    {kTransitionBulgingCircle, &Probe::CircleGrow},
+    {kTransitionClockHand, &Probe::Clock},
+    {kTransitionSlideInFromTop, &Probe::Slide},
+    {kTransitionShuttersClose, &Probe::Split},
+    {kTransitionSmear, &Probe::Smear},
+    {kTransitionDropInAndBounce, &Probe::DropIn},
+    {kTransitionRaggedWipeRight, &Probe::Ragged},
+    {kTransitionSineWave, &Probe::SineWave},
+    {kTransitionStarOpens, &Probe::Pentagram},
+    {kTransitionHeartOpens, &Probe::Heart},
+    {kTransitionSpinningStarOpens, &Probe::FastStar},
+    {kTransitionShatter, &Probe::Shatter},
+    {kTransitionWavyWipeRight, &Probe::Wavy},
+    {kTransitionMosaic, &Probe::Mosaic},
+    {kTransitionRowDissolve, &Probe::RowDissolve},
+    {kTransitionThroughLight, &Probe::Add},
+    {kTransitionUnroll, &Probe::Roll},
+    {kTransitionRowsScatterDown, &Probe::RowShift},
+    {kTransitionRaggedWipeRightSoft, &Probe::SoftRagged},
+    {kTransitionWavyWipeRightSoft, &Probe::SoftWavy},
+    {kTransitionThroughShadow, &Probe::Multiply},
+    {kTransitionPushDown, &Probe::Push},
+    {kTransitionWipeFromTopLeft, &Probe::Corner},
+    {kTransitionTwoSpinningColumns, &Probe::Columns},
+    {kTransitionDropOutAndBounce, &Probe::DropOut},
+    {kTransitionTwoSpinningRows, &Probe::Rows},
+    {kTransitionTurningStarOpens, &Probe::SlowStar},
+    {kTransitionZoomThrough4, &Probe::Zoom},
+    {kTransitionGrow, &Probe::Grow},
 };
 
 }  // namespace

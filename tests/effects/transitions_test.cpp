@@ -123,9 +123,9 @@ TEST_F(Transitions, DrawNothingForAnUnknownNumberOrAnUnfitPicture) {
   const CPicture empty;
   const CPicture narrow(Size{kScreenWidth - 1, kScreenHeight});
   for (const CPicture* unfit : {static_cast<const CPicture*>(nullptr), &empty, &narrow}) {
-    Run(0, &oldPicture, unfit, 5, 10);
+    Run(kTransitionCrossFade, &oldPicture, unfit, 5, 10);
     EXPECT_EQ(CountUntouched(), kScreenPixels);
-    Run(10, unfit, &newPicture, 10, 10);
+    Run(kTransitionSlideInFromTop, unfit, &newPicture, 10, 10);
     EXPECT_EQ(CountUntouched(), kScreenPixels);
   }
 }
@@ -136,26 +136,28 @@ TEST_F(Transitions, OnlyThoseMadeOfPlainPutsTakePalettedPictures) {
   const CPicture paletted("bg\\flat", /*keepPalette=*/true);
   ASSERT_TRUE(paletted.IsPaletted());
   for (int n = 0; n < kTransitionCount; ++n) {
-    const bool takesIt =
-        (n >= 10 && n <= 21) || n == 23 || (n >= 61 && n <= 64) || (n >= 69 && n <= 77);
+    const bool takesIt = (n >= kTransitionSlideInFromTop && n <= kTransitionDoorsOpen) ||
+                         n == kTransitionDropInAndBounce ||
+                         (n >= kTransitionPushDown && n <= kTransitionPushRight) ||
+                         (n >= kTransitionTwoSpinningColumns && n <= kTransitionFiveSpinningRows);
     Run(n, &oldPicture, &paletted, 9, 20);
     EXPECT_EQ(ScreenPixel({400, 300}) != kUntouched, takesIt) << n;
   }
 }
 
 TEST_F(Transitions, CrossFadeWithoutASourceStartsFromTheScreen) {
-  Run(0, 1, 3);
+  Run(kTransitionCrossFade, 1, 3);
   const Image expected = CopyScreen();
-  Run(0, 0, 3);
-  set.Run(0, nullptr, &newPicture, 1, 3, {}, kNew.origin);
+  Run(kTransitionCrossFade, 0, 3);
+  set.Run(kTransitionCrossFade, nullptr, &newPicture, 1, 3, {}, kNew.origin);
   EXPECT_TRUE(ScreenEquals(expected));
 }
 
 TEST_F(Transitions, RaggedWipesKeepTheirRowsForGood) {
-  Run(24, 9, 20);
+  Run(kTransitionRaggedWipeRight, 9, 20);
   const Image first = CopyScreen();
   const uint32_t state = GetRandomState();
-  Run(24, 9, 20);
+  Run(kTransitionRaggedWipeRight, 9, 20);
   EXPECT_TRUE(ScreenEquals(first));
   EXPECT_EQ(GetRandomState(), state);
 }

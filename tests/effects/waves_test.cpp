@@ -34,7 +34,7 @@ std::vector<int> ForEachRow(const std::function<int(int y)>& formula) {
 }
 
 TEST_F(WavesTest, HeatHazeMixesRowsWithThemselvesShiftedAndLoops) {
-  DrawAt(30, 22, {99999, 100, 900, 40, 200, 50, 300});
+  DrawAt(30, kEffectHeatHaze, {99999, 100, 900, 40, 200, 50, 300});
   const auto offsets = ForEachRow([](int y) {
     const auto wave = [](double phase) { return std::cos(kTurn / kH * phase); };
     return RoundToInt(0.75 * (18 * wave(3.5 * y + 33 * 30) + 8 * wave(8.5 * y + 69 * 30) +
@@ -46,16 +46,16 @@ TEST_F(WavesTest, HeatHazeMixesRowsWithThemselvesShiftedAndLoops) {
     return MixEachTerm(below, backdrop.At(partner, at.y), 160);
   }));
 
-  DrawAt(9051, 22, {99999, 0, 600, 50});
+  DrawAt(9051, kEffectHeatHaze, {99999, 0, 600, 50});
   EXPECT_EQ(Record().frame, 51);
   // No pixel has a partner that far off.
-  DrawAt(0, 22, {20, 0, 600, 0, 100000, 0});
+  DrawAt(0, kEffectHeatHaze, {20, 0, 600, 0, 100000, 0});
   EXPECT_TRUE(ScreenEquals(backdrop));
 }
 
 TEST_F(WavesTest, ScreenWaveShiftsRowsOverBlackAndRunsBackwardsWhileItGrows) {
   for (const bool grows : {true, false}) {
-    DrawAt(15, 23, {60, grows ? 0 : 80, grows ? 240 : 0});
+    DrawAt(15, kEffectScreenWave, {60, grows ? 0 : 80, grows ? 240 : 0});
     const auto shifts = ForEachRow([=](int y) {
       return RoundToInt(60 * std::cos(kTurn / kH * 3 * (grows ? 450 - y : 150 + y)));
     });
@@ -64,12 +64,12 @@ TEST_F(WavesTest, ScreenWaveShiftsRowsOverBlackAndRunsBackwardsWhileItGrows) {
       return InRange(from, kW) ? backdrop.At(from, at.y) : 0;
     })) << grows;
   }
-  DrawAt(59, 23, {60, 0, 1});
+  DrawAt(59, kEffectScreenWave, {60, 0, 1});
   EXPECT_TRUE(ScreenEquals(backdrop));
 }
 
 TEST_F(WavesTest, ReflectionMirrorsWithARippleThatEveryDrawMovesOn) {
-  ASSERT_TRUE(Start(24, {5, 200}));
+  ASSERT_TRUE(Start(kEffectReflection, {5, 200}));
   Run(7);
   const auto sources = ForEachRow([](int y) {
     const int n = y - 200;
@@ -82,7 +82,7 @@ TEST_F(WavesTest, ReflectionMirrorsWithARippleThatEveryDrawMovesOn) {
   EXPECT_EQ(Record().frame, 0);
   EXPECT_EQ(Record().frameCount, 99999);
 
-  DrawAt(0, 24, {5, -3});
+  DrawAt(0, kEffectReflection, {5, -3});
   EXPECT_TRUE(ScreenIs([&](Point at, Pixel) { return backdrop.At(at.x, 0); }));
 }
 
@@ -96,9 +96,9 @@ TEST_F(WavesTest, RippleDisplacesAlongTheRadiusWhileItFades) {
     return Rect::At({}, image.size).Contains(at) ? image.At(at.x, at.y) : 0;
   };
   // Built for another centre first; the second amplitude is too large to hold.
-  ASSERT_TRUE(Start(69));
+  ASSERT_TRUE(Start(kEffectRipple));
   for (const int amplitude : {30, 400}) {
-    DrawAt(20, 69, {40, 9, 250, 350, amplitude, 45, 12, 8, 50, 100, 0, 10, 150});
+    DrawAt(20, kEffectRipple, {40, 9, 250, 350, amplitude, 45, 12, 8, 50, 100, 0, 10, 150});
     EXPECT_TRUE(ScreenIs([&](Point at, Pixel) {
       const Point offset = at - Point{250, 350};
       const double radius = std::sqrt(std::max(offset.x * offset.x + offset.y * offset.y, 1));
@@ -124,13 +124,13 @@ TEST_F(WavesTest, SwaySwingsTheFreeEndOfTheVisibleRows) {
   const auto freedom = [](int row) { return 1 - std::sin(row * 3.14159 / 200 * 0.5); };
 
   for (const auto& [frame, swing] : {std::pair{0, -20}, {10, 40}, {20, 25}, {40, -20}}) {
-    DrawAt(frame, 92, {99, 40, 40, 20, 25});
+    DrawAt(frame, kEffectSway, {99, 40, 40, 20, 25});
     EXPECT_TRUE(ScreenShowsRowsMoved(place, [&, s = swing](int row) {
       return RoundToInt(s * freedom(row - 30));
     })) << frame;
   }
 
-  ASSERT_TRUE(Start(92, {99, 40, 0, 0, 50, 2, 1, -1, 1, 9, 25, 7}));
+  ASSERT_TRUE(Start(kEffectSway, {99, 40, 0, 0, 50, 2, 1, -1, 1, 9, 25, 7}));
   Run(3);
   layers.ResumeEffects();
   Run(1);
@@ -138,7 +138,7 @@ TEST_F(WavesTest, SwaySwingsTheFreeEndOfTheVisibleRows) {
     return RoundToInt(9 * std::cos(kTurn / 25 * ((row - 30 + 3) % 25)) * freedom(230 - row));
   }));
 
-  DrawAt(0, 92, {99, 40, 40, 20, 25, 1});
+  DrawAt(0, kEffectSway, {99, 40, 40, 20, 25, 1});
   EXPECT_TRUE(ScreenEquals(backdrop));
 }
 
@@ -146,7 +146,7 @@ TEST_F(WavesTest, LayerWaveBlendsEachRowAtItsShift) {
   const Image figure = RandomImage({90, 70}, 2, true);
   Show(figure, {-10, -20});
   for (const auto& [percent, opacity] : {std::pair{100, 256}, {0, 128}}) {
-    DrawAt(10, 107, {20, 50, 7, 400, 0, 0, 100, percent});
+    DrawAt(10, kEffectLayerWave, {20, 50, 7, 400, 0, 0, 100, percent});
     const auto shifts =
         ForEachRow([](int y) { return RoundToInt(25 * std::cos(18.84954 / 150 * (90 + y))); });
     EXPECT_TRUE(ScreenIs([&, o = opacity](Point at, Pixel below) {
@@ -216,7 +216,7 @@ TEST_F(WavesTest, WaterSurfaceFollowsAModelOfItsWaves) {
   for (const int direction : {0, 1}) {
     for (const int frames : {1, 45, 60}) {
       SeedRandom(frames);
-      ASSERT_TRUE(Start(93, {99, 300, 400, 500, 100, direction, 40, 3, 50, 60}));
+      ASSERT_TRUE(Start(kEffectWaterSurface, {99, 300, 400, 500, 100, direction, 40, 3, 50, 60}));
       Run(frames);
       const uint32_t after = GetRandomState();
 
@@ -243,7 +243,7 @@ TEST_F(WavesTest, WindingBandTintsItsRimOnceAndItsBodyTwice) {
   for (int& phase : phases) phase = Random();
   const uint32_t after = GetRandomState();
   SeedRandom(3);
-  const auto effect = CreateEffect(layers, 83);
+  const auto effect = CreateEffect(layers, kEffectWindingBand);
   EXPECT_EQ(GetRandomState(), after);
 
   Draw();

@@ -29,7 +29,7 @@ class WeatherTest : public SeededEffectTest {
 };
 
 TEST_F(WeatherTest, PetalsFlutterAndComeBackAtTheTop) {
-  EXPECT_TRUE(FollowsModel(12, {0, 0, 1, 120}, 60, [&] {
+  EXPECT_TRUE(FollowsModel(kEffectPetals, {0, 0, 1, 120}, 60, [&] {
     const auto scatter = [](Sprite& s) {
       s.x = Random() % 32000 * 64 / (32 >> s.kind);
       s.y = Random() % 24000 * 64 / (32 >> s.kind);
@@ -88,8 +88,8 @@ TEST_F(WeatherTest, SnowflakesSwayAndComeBackInAnotherSize) {
       if (s.kind >= first && s.kind <= last) PutSprite(s, kSizes[s.kind], kRows[s.kind]);
     }
   };
-  EXPECT_TRUE(FollowsModel(14, {20, -1, -1}, 50, [&] { model(0, 5); }));
-  EXPECT_TRUE(FollowsModel(57, {20, 3, 4}, 50, [&] { model(3, 4); }));
+  EXPECT_TRUE(FollowsModel(kEffectSnow, {20, -1, -1}, 50, [&] { model(0, 5); }));
+  EXPECT_TRUE(FollowsModel(kEffectSecondSnow, {20, 3, 4}, 50, [&] { model(3, 4); }));
 }
 
 TEST_F(WeatherTest, SnowOnTwoLayersFallsNoFaster) {
@@ -97,7 +97,7 @@ TEST_F(WeatherTest, SnowOnTwoLayersFallsNoFaster) {
     CEffectLayers withSheets(CreateEffect);
     for (const int layer : snowLayers) {
       SeedRandom(kSeed);
-      withSheets.StartEffect(layer, 57);
+      withSheets.StartEffect(layer, kEffectSecondSnow);
     }
     for (int frame = 0; frame < 3; ++frame) DrawLayerFrame(withSheets);
     return CopyScreen();
@@ -109,14 +109,14 @@ TEST_F(WeatherTest, SnowOnTwoLayersFallsNoFaster) {
 }
 
 TEST_F(SeededEffectTest, EffectsWhoseSheetIsMissingStartButDrawNothing) {
-  for (const int number : {12, 14, 42, 57}) {
+  for (const int number : {kEffectPetals, kEffectSnow, kEffectSparkles, kEffectSecondSnow}) {
     DrawAt(3, number);
     EXPECT_TRUE(ScreenEquals(backdrop)) << number;
   }
 }
 
 TEST_F(SeededEffectTest, RainFallsInSlantedLines) {
-  EXPECT_TRUE(FollowsModel(13, {20, -70, 500, 41, 90, 10, 300}, 12, [] {
+  EXPECT_TRUE(FollowsModel(kEffectRain, {20, -70, 500, 41, 90, 10, 300}, 12, [] {
     struct Drop {
       int x, y, slope, length, fall;
     };
@@ -151,7 +151,7 @@ TEST_F(SeededEffectTest, RainFallsInSlantedLines) {
 TEST_F(SeededEffectTest, LightShaftsBrightenAndFlickerFromEitherSide) {
   constexpr int kFrames = 62;
   for (const int s : {0, 1}) {
-    EXPECT_TRUE(FollowsModel(15, {70, s}, kFrames, [&] {
+    EXPECT_TRUE(FollowsModel(kEffectLightShafts, {70, s}, kFrames, [&] {
       std::array<int, 5> timers;
       std::array<bool, 5> off{};
       for (int& timer : timers) timer = Random() % 40 + 20;
@@ -178,7 +178,7 @@ TEST_F(SeededEffectTest, LightShaftsBrightenAndFlickerFromEitherSide) {
 TEST_F(SeededEffectTest, SparklesGrowAndShrinkInsideTheirArea) {
   const Image stamp = RandomImage({70, 66}, 5);
   WritePicture(folder, "sys\\kirakira", stamp);
-  EXPECT_TRUE(FollowsModel(42, {0, 30, 600, 0, 500, 100}, 15, [&] {
+  EXPECT_TRUE(FollowsModel(kEffectSparkles, {0, 30, 600, 0, 500, 100}, 15, [&] {
     struct Sparkle {
       int age, life, x, y;
     };
@@ -219,33 +219,36 @@ TEST_F(SeededEffectTest, StreaksCrossTheirAreaAndEndInASoftTail) {
     }
   };
   for (const int speed : {30, -30}) {
-    EXPECT_TRUE(FollowsModel(85, {20, 99, 50, 0, speed, 200, 100, 50, 100, 450, 400}, 25, [&] {
-      const auto renew = [&](Streak& s, int firstColumn, int columns) {
-        s.y = 450 + Random() % 148;
-        s.x = firstColumn + Random() % columns;
-        s.speed = Random() % 14 + speed - 7;
-        s.length = 81 + Random() % 40;
-        s.thick = Random() % 2;
-      };
-      std::vector<Streak> streaks(85);
-      for (Streak& s : streaks) renew(s, 100 - 81, 400 + 162);
-      for (int i = 0; i < 25 * 85; ++i) {
-        Streak& s = streaks[i % 85];
-        s.x += s.speed;
-        if (speed > 0 && s.x > 500) renew(s, 100 - 162, 82);
-        if (speed < 0 && s.x < 100 - 101) renew(s, 500, 82);
-      }
-      for (const Streak& s : streaks) {
-        for (int row = 1 - s.thick; row <= 1 + s.thick; ++row) {
-          drawRow(s.x, s.y + row, s.length - (row == 1 ? 64 : 80));
-        }
-      }
-    })) << speed;
+    EXPECT_TRUE(FollowsModel(kEffectLightStreaks,
+                             {20, 99, 50, 0, speed, 200, 100, 50, 100, 450, 400}, 25,
+                             [&] {
+                               const auto renew = [&](Streak& s, int firstColumn, int columns) {
+                                 s.y = 450 + Random() % 148;
+                                 s.x = firstColumn + Random() % columns;
+                                 s.speed = Random() % 14 + speed - 7;
+                                 s.length = 81 + Random() % 40;
+                                 s.thick = Random() % 2;
+                               };
+                               std::vector<Streak> streaks(85);
+                               for (Streak& s : streaks) renew(s, 100 - 81, 400 + 162);
+                               for (int i = 0; i < 25 * 85; ++i) {
+                                 Streak& s = streaks[i % 85];
+                                 s.x += s.speed;
+                                 if (speed > 0 && s.x > 500) renew(s, 100 - 162, 82);
+                                 if (speed < 0 && s.x < 100 - 101) renew(s, 500, 82);
+                               }
+                               for (const Streak& s : streaks) {
+                                 for (int row = 1 - s.thick; row <= 1 + s.thick; ++row) {
+                                   drawRow(s.x, s.y + row, s.length - (row == 1 ? 64 : 80));
+                                 }
+                               }
+                             }))
+        << speed;
   }
 }
 
 TEST_F(SeededEffectTest, StreaksGetAThreeRowAreaAndResumeAtTheirFrame) {
-  DrawAt(7, 85, {20, 10, 100, 3, 30, 1, 2, 3, 0, 599, 800, 9});
+  DrawAt(7, kEffectLightStreaks, {20, 10, 100, 3, 30, 1, 2, 3, 0, 599, 800, 9});
   layers.ResumeEffects();
   EXPECT_EQ(Record().frame, 7);
   EXPECT_EQ(Record().params[9], 597);
@@ -255,7 +258,7 @@ TEST_F(SeededEffectTest, StreaksGetAThreeRowAreaAndResumeAtTheirFrame) {
 TEST_F(SeededEffectTest, DriftingTilesWanderAndCoverTheScreen) {
   const Image tile = RandomImage({300, 200}, 4, true);
   Show(tile);
-  EXPECT_TRUE(FollowsModel(56, {20, -40, 3, 2, 9, 5, 50, 3}, 16, [&] {
+  EXPECT_TRUE(FollowsModel(kEffectDriftingTiles, {20, -40, 3, 2, 9, 5, 50, 3}, 16, [&] {
     struct Copy {
       int vx, vy, wx, wy, x, y;
     } copies[] = {{-4000, 300, 900, 500}, {-2000, 150, 450, 250}};

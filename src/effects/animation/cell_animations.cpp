@@ -211,9 +211,9 @@ class CEffectRandomCells : public CEffect<RandomCellsParams> {
 
 EffectTable GetCellAnimationEffects() {
   static constexpr EffectEntry kEffects[] = {
-      Entry<CEffectLayerFlipbook>(19, "Layer flip-book"),
-      Entry<CEffectSpriteAnimation>(63, "Sprite animation"),
-      Entry<CEffectRandomCells>(98, "Random cells"),
+      Entry<CEffectLayerFlipbook>(kEffectLayerFlipbook, "Layer flip-book"),
+      Entry<CEffectSpriteAnimation>(kEffectSpriteAnimation, "Sprite animation"),
+      Entry<CEffectRandomCells>(kEffectRandomCells, "Random cells"),
   };
   return kEffects;
 }

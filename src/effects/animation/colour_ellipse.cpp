@@ -65,8 +65,8 @@ using CEffectUnsetPrimitive = CEffect<RingParams>;
 
 EffectTable GetColourEllipseEffects() {
   static constexpr EffectEntry kEffects[] = {
-      Entry<CEffectColorEllipse>(87, "Colour ellipse"),
-      Entry<CEffectUnsetPrimitive>(89, "Unseen ring"),
+      Entry<CEffectColorEllipse>(kEffectColorEllipse, "Colour ellipse"),
+      Entry<CEffectUnsetPrimitive>(kEffectUnseenRing, "Unseen ring"),
   };
   return kEffects;
 }

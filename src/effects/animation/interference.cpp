@@ -153,7 +153,8 @@ class CEffectInterference : public CEffect<InterferenceParams> {
 }  // namespace
 
 EffectTable GetInterferenceEffects() {
-  static constexpr EffectEntry kEffects[] = {Entry<CEffectInterference>(106, "Interference")};
+  static constexpr EffectEntry kEffects[] = {
+      Entry<CEffectInterference>(kEffectInterference, "Interference")};
   return kEffects;
 }
 

@@ -124,8 +124,8 @@ class CEffectMoveFade : public CEffect<MoveFadeParams> {
 
 EffectTable GetMoveEffects() {
   static constexpr EffectEntry kEffects[] = {
-      Entry<CEffectMove>(52, "Move"),
-      Entry<CEffectMoveFade>(61, "Move and fade"),
+      Entry<CEffectMove>(kEffectMove, "Move"),
+      Entry<CEffectMoveFade>(kEffectMoveFade, "Move and fade"),
   };
   return kEffects;
 }

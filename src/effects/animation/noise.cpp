@@ -164,8 +164,8 @@ class CEffectRandomMosaic : public CEffect<RandomMosaicParams> {
 
 EffectTable GetNoiseEffects() {
   static constexpr EffectEntry kEffects[] = {
-      Entry<CEffectNoise>(29, "Static"),
-      Entry<CEffectRandomMosaic>(43, "Random mosaic"),
+      Entry<CEffectNoise>(kEffectNoise, "Static"),
+      Entry<CEffectRandomMosaic>(kEffectRandomMosaic, "Random mosaic"),
   };
   return kEffects;
 }

@@ -44,8 +44,8 @@ class CEffectShowInterval : public CEffect<IntervalParams> {
 
 EffectTable GetStillEffects() {
   static constexpr EffectEntry kEffects[] = {
-      Entry<CEffectCapture>(73, "Capture"),
-      Entry<CEffectShowInterval>(75, "Show for a while"),
+      Entry<CEffectCapture>(kEffectCapture, "Capture"),
+      Entry<CEffectShowInterval>(kEffectShowInterval, "Show for a while"),
   };
   return kEffects;
 }

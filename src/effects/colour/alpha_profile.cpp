@@ -74,7 +74,8 @@ class CEffectAlphaProfile : public CEffect<AlphaProfileParams> {
 }  // namespace
 
 EffectTable GetAlphaProfileEffects() {
-  static constexpr EffectEntry kEffects[] = {Entry<CEffectAlphaProfile>(80, "Alpha profile")};
+  static constexpr EffectEntry kEffects[] = {
+      Entry<CEffectAlphaProfile>(kEffectAlphaProfile, "Alpha profile")};
   return kEffects;
 }
 

@@ -134,7 +134,7 @@ class CEffectBlotches : public CEffect<BlotchParams> {
 }  // namespace
 
 EffectTable GetBlotchEffects() {
-  static constexpr EffectEntry kEffects[] = {Entry<CEffectBlotches>(97, "Blotches")};
+  static constexpr EffectEntry kEffects[] = {Entry<CEffectBlotches>(kEffectBlotches, "Blotches")};
   return kEffects;
 }
 

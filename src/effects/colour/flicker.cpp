@@ -73,7 +73,7 @@ class CEffectFlicker : public CEffect<FlickerParams> {
 }  // namespace
 
 EffectTable GetFlickerEffects() {
-  static constexpr EffectEntry kEffects[] = {Entry<CEffectFlicker>(109, "Flicker")};
+  static constexpr EffectEntry kEffects[] = {Entry<CEffectFlicker>(kEffectFlicker, "Flicker")};
   return kEffects;
 }
 

@@ -114,7 +114,8 @@ class CEffectGlowBorder : public CEffectBase {
 }  // namespace
 
 EffectTable GetGlowBorderEffects() {
-  static constexpr EffectEntry kEffects[] = {Entry<CEffectGlowBorder>(26, "Glow border")};
+  static constexpr EffectEntry kEffects[] = {
+      Entry<CEffectGlowBorder>(kEffectGlowBorder, "Glow border")};
   return kEffects;
 }
 

@@ -110,8 +110,8 @@ class CEffectRainbow : public CEffect<RainbowParams> {
 
 EffectTable GetGradientEffects() {
   static constexpr EffectEntry kEffects[] = {
-      Entry<CEffectGradientAdd>(50, "Gradient"),
-      Entry<CEffectRainbow>(96, "Rainbow"),
+      Entry<CEffectGradientAdd>(kEffectGradient, "Gradient"),
+      Entry<CEffectRainbow>(kEffectRainbow, "Rainbow"),
   };
   return kEffects;
 }

@@ -143,10 +143,10 @@ class CEffectLayerTint : public CEffect<LayerTintParams> {
 
 EffectTable GetLayerColourEffects() {
   static constexpr EffectEntry kEffects[] = {
-      Entry<CEffectTranslucent>(8, "Translucent"),
-      Entry<CEffectCrossFade>(40, "Cross-fade"),
-      Entry<CEffectColorBlink>(90, "Colour blink"),
-      Entry<CEffectLayerTint>(99, "Layer tint"),
+      Entry<CEffectTranslucent>(kEffectTranslucent, "Translucent"),
+      Entry<CEffectCrossFade>(kEffectCrossFade, "Cross-fade"),
+      Entry<CEffectColorBlink>(kEffectColorBlink, "Colour blink"),
+      Entry<CEffectLayerTint>(kEffectLayerTint, "Layer tint"),
   };
   return kEffects;
 }

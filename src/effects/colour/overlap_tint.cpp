@@ -89,7 +89,8 @@ class CEffectOverlapTint : public CEffect<OverlapParams> {
 }  // namespace
 
 EffectTable GetOverlapTintEffects() {
-  static constexpr EffectEntry kEffects[] = {Entry<CEffectOverlapTint>(78, "Overlap tint")};
+  static constexpr EffectEntry kEffects[] = {
+      Entry<CEffectOverlapTint>(kEffectOverlapTint, "Overlap tint")};
   return kEffects;
 }
 

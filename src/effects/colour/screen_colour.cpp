@@ -113,9 +113,9 @@ class CEffectEmboss : public CEffect<EmbossParams> {
 
 EffectTable GetScreenColourEffects() {
   static constexpr EffectEntry kEffects[] = {
-      Entry<CEffectColorOffset>(20, "Colour offset"),
-      Entry<CEffectContrast>(31, "Contrast"),
-      Entry<CEffectEmboss>(33, "Emboss"),
+      Entry<CEffectColorOffset>(kEffectColorOffset, "Colour offset"),
+      Entry<CEffectContrast>(kEffectContrast, "Contrast"),
+      Entry<CEffectEmboss>(kEffectEmboss, "Emboss"),
   };
   return kEffects;
 }

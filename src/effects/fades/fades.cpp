@@ -149,16 +149,16 @@ class CEffectWait : public CEffect<LengthParams> {
 
 EffectTable GetFadeEffects() {
   static constexpr EffectEntry kEffects[] = {
-      Entry<CEffectFadeLayer>(9, "Fade layer"),
-      Entry<CEffectFadeFromColor>(10, "Fade from colour"),
-      Entry<CEffectFadeToColor>(11, "Fade to colour"),
-      Entry<CEffectFlash>(17, "Flash"),
+      Entry<CEffectFadeLayer>(kEffectFadeLayer, "Fade layer"),
+      Entry<CEffectFadeFromColor>(kEffectFadeFromColor, "Fade from colour"),
+      Entry<CEffectFadeToColor>(kEffectFadeToColor, "Fade to colour"),
+      Entry<CEffectFlash>(kEffectFlash, "Flash"),
       Entry<CEffectHoldColor>(kEffectHoldColor, "Hold colour"),
-      Entry<CEffectFillRgb62>(62, "Fill"),
+      Entry<CEffectFillRgb62>(kEffectFill, "Fill"),
       Entry<CEffectWait>(kEffectWait, "Wait"),
-      Entry<CEffectFillRgb88>(88, "Fill over picture"),
-      Entry<CEffectStaticFill>(95, "Static fill"),
-      Entry<CEffectFillColor>(113, "Fill colour"),
+      Entry<CEffectFillRgb88>(kEffectFillOverPicture, "Fill over picture"),
+      Entry<CEffectStaticFill>(kEffectStaticFill, "Static fill"),
+      Entry<CEffectFillColor>(kEffectFillColor, "Fill colour"),
   };
   return kEffects;
 }

@@ -110,8 +110,8 @@ class CEffectBandSweep : public CEffect<BandSweepParams> {
 
 EffectTable GetMaskSweepEffects() {
   static constexpr EffectEntry kEffects[] = {
-      Entry<CEffectAlphaGradient>(110, "Alpha gradient"),
-      Entry<CEffectBandSweep>(112, "Band of light"),
+      Entry<CEffectAlphaGradient>(kEffectAlphaGradient, "Alpha gradient"),
+      Entry<CEffectBandSweep>(kEffectBandOfLight, "Band of light"),
   };
   return kEffects;
 }

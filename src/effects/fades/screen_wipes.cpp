@@ -154,9 +154,9 @@ class CEffectBoxWipe : public CEffect<BoxWipeParams> {
 
 EffectTable GetScreenWipeEffects() {
   static constexpr EffectEntry kEffects[] = {
-      Entry<CEffectIris>(28, "Iris"),
-      Entry<CEffectLetterbox>(68, "Letterbox"),
-      Entry<CEffectBoxWipe>(103, "Box wipe"),
+      Entry<CEffectIris>(kEffectIris, "Iris"),
+      Entry<CEffectLetterbox>(kEffectLetterbox, "Letterbox"),
+      Entry<CEffectBoxWipe>(kEffectBoxWipe, "Box wipe"),
   };
   return kEffects;
 }

@@ -58,7 +58,8 @@ class CEffectStretchBlur : public CEffect<StretchBlurParams> {
 }  // namespace
 
 EffectTable GetStretchBlurEffects() {
-  static constexpr EffectEntry kEffects[] = {Entry<CEffectStretchBlur>(76, "Stretch and blur")};
+  static constexpr EffectEntry kEffects[] = {
+      Entry<CEffectStretchBlur>(kEffectStretchBlur, "Stretch and blur")};
   return kEffects;
 }
 

@@ -134,8 +134,8 @@ class CEffectSliceSlide : public CEffect<SliceSlideParams> {
 
 EffectTable GetCutEffects() {
   static constexpr EffectEntry kEffects[] = {
-      Entry<CEffectCenterBand>(84, "Centre band"),
-      Entry<CEffectSliceSlide>(86, "Slice and slide"),
+      Entry<CEffectCenterBand>(kEffectCenterBand, "Centre band"),
+      Entry<CEffectSliceSlide>(kEffectSliceSlide, "Slice and slide"),
   };
   return kEffects;
 }

@@ -149,9 +149,9 @@ class CEffectShatter : public CEffect<ShatterParams> {
 
 EffectTable GetGlassEffects() {
   static constexpr EffectEntry kEffects[] = {
-      Entry<CEffectGlass>(72, "Glass"),
-      Entry<CEffectBoxBlur>(77, "Soft focus"),
-      Entry<CEffectShatter>(81, "Shatter"),
+      Entry<CEffectGlass>(kEffectGlass, "Glass"),
+      Entry<CEffectBoxBlur>(kEffectSoftFocus, "Soft focus"),
+      Entry<CEffectShatter>(kEffectShatter, "Shatter"),
   };
   return kEffects;
 }

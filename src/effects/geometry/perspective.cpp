@@ -179,8 +179,8 @@ class CEffectPerspectivePlane : public CEffect<PerspectivePlaneParams> {
 
 EffectTable GetPerspectiveEffects() {
   static constexpr EffectEntry kEffects[] = {
-      Entry<CEffectPerspectiveTilt>(67, "Perspective tilt"),
-      Entry<CEffectPerspectivePlane>(82, "Perspective plane"),
+      Entry<CEffectPerspectiveTilt>(kEffectPerspectiveTilt, "Perspective tilt"),
+      Entry<CEffectPerspectivePlane>(kEffectPerspectivePlane, "Perspective plane"),
   };
   return kEffects;
 }

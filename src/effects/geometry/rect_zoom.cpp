@@ -133,8 +133,8 @@ class CEffectZoomIntoRect : public CEffect<ZoomIntoRectParams> {
 
 EffectTable GetRectZoomEffects() {
   static constexpr EffectEntry kEffects[] = {
-      Entry<CEffectShrinkToRect>(36, "Shrink to rectangle"),
-      Entry<CEffectZoomIntoRect>(37, "Zoom into rectangle"),
+      Entry<CEffectShrinkToRect>(kEffectShrinkToRect, "Shrink to rectangle"),
+      Entry<CEffectZoomIntoRect>(kEffectZoomIntoRect, "Zoom into rectangle"),
   };
   return kEffects;
 }

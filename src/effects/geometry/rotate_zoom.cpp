@@ -140,8 +140,8 @@ class CEffectZoom : public CEffect<ZoomParams> {
 
 EffectTable GetRotateZoomEffects() {
   static constexpr EffectEntry kEffects[] = {
-      Entry<CEffectRotateZoom>(64, "Rotate and zoom"),
-      Entry<CEffectZoom>(65, "Zoom"),
+      Entry<CEffectRotateZoom>(kEffectRotateZoom, "Rotate and zoom"),
+      Entry<CEffectZoom>(kEffectZoom, "Zoom"),
   };
   return kEffects;
 }

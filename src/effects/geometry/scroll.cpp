@@ -173,10 +173,10 @@ class CEffectVerticalScroll : public CEffect<VerticalScrollParams> {
 
 EffectTable GetScrollEffects() {
   static constexpr EffectEntry kEffects[] = {
-      Entry<CEffectMelt>(32, "Melt"),
-      Entry<CEffectTileScroll>(39, "Tile scroll"),
-      Entry<CEffectVerticalScroll>(91, "Waterfall"),
-      Entry<CEffectWrapScroll>(94, "Wrap scroll"),
+      Entry<CEffectMelt>(kEffectMelt, "Melt"),
+      Entry<CEffectTileScroll>(kEffectTileScroll, "Tile scroll"),
+      Entry<CEffectVerticalScroll>(kEffectWaterfall, "Waterfall"),
+      Entry<CEffectWrapScroll>(kEffectWrapScroll, "Wrap scroll"),
   };
   return kEffects;
 }

@@ -166,9 +166,9 @@ class CEffectRowJitter : public CEffect<RowJitterParams> {
 
 EffectTable GetShakeEffects() {
   static constexpr EffectEntry kEffects[] = {
-      Entry<CEffectScreenShake>(18, "Screen shake"),
-      Entry<CEffectRowJitter>(48, "Row jitter"),
-      Entry<CEffectLayerShake>(100, "Layer shake"),
+      Entry<CEffectScreenShake>(kEffectScreenShake, "Screen shake"),
+      Entry<CEffectRowJitter>(kEffectRowJitter, "Row jitter"),
+      Entry<CEffectLayerShake>(kEffectLayerShake, "Layer shake"),
   };
   return kEffects;
 }

@@ -145,7 +145,7 @@ class CEffectSwirl : public CEffect<SwirlParams> {
 }  // namespace
 
 EffectTable GetSwirlEffects() {
-  static constexpr EffectEntry kEffects[] = {Entry<CEffectSwirl>(105, "Swirl")};
+  static constexpr EffectEntry kEffects[] = {Entry<CEffectSwirl>(kEffectSwirl, "Swirl")};
   return kEffects;
 }
 

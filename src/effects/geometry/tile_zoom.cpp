@@ -98,7 +98,7 @@ class CEffectTileZoom : public CEffect<TileZoomParams> {
 }  // namespace
 
 EffectTable GetTileZoomEffects() {
-  static constexpr EffectEntry kEffects[] = {Entry<CEffectTileZoom>(102, "Tile zoom")};
+  static constexpr EffectEntry kEffects[] = {Entry<CEffectTileZoom>(kEffectTileZoom, "Tile zoom")};
   return kEffects;
 }
 

@@ -107,7 +107,7 @@ class CEffectZoomBlur : public CEffect<ZoomBlurParams> {
 }  // namespace
 
 EffectTable GetZoomBlurEffects() {
-  static constexpr EffectEntry kEffects[] = {Entry<CEffectZoomBlur>(74, "Zoom blur")};
+  static constexpr EffectEntry kEffects[] = {Entry<CEffectZoomBlur>(kEffectZoomBlur, "Zoom blur")};
   return kEffects;
 }
 

@@ -135,7 +135,8 @@ class CEffectDriftingTiles : public CEffect<DriftParams> {
 }  // namespace
 
 EffectTable GetDriftingTileEffects() {
-  static constexpr EffectEntry kEffects[] = {Entry<CEffectDriftingTiles>(56, "Drifting tiles")};
+  static constexpr EffectEntry kEffects[] = {
+      Entry<CEffectDriftingTiles>(kEffectDriftingTiles, "Drifting tiles")};
   return kEffects;
 }
 

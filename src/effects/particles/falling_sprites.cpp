@@ -239,9 +239,9 @@ class CEffectSnow : public CEffectFallingSprites<SnowParams> {
 EffectTable GetFallingSpriteEffects() {
   // Snow has two numbers, so that two layers can each have a snowfall of their own.
   static constexpr EffectEntry kEffects[] = {
-      Entry<CEffectPetals>(12, "Petals"),
-      Entry<CEffectSnow>(14, "Snow"),
-      Entry<CEffectSnow>(57, "Second snow"),
+      Entry<CEffectPetals>(kEffectPetals, "Petals"),
+      Entry<CEffectSnow>(kEffectSnow, "Snow"),
+      Entry<CEffectSnow>(kEffectSecondSnow, "Second snow"),
   };
   return kEffects;
 }

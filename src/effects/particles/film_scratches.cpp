@@ -113,7 +113,8 @@ class CEffectFilmScratches : public CEffect<ScratchParams> {
 }  // namespace
 
 EffectTable GetFilmScratchEffects() {
-  static constexpr EffectEntry kEffects[] = {Entry<CEffectFilmScratches>(55, "Film scratches")};
+  static constexpr EffectEntry kEffects[] = {
+      Entry<CEffectFilmScratches>(kEffectFilmScratches, "Film scratches")};
   return kEffects;
 }
 

@@ -104,7 +104,7 @@ class CEffectFloatingSprites : public CEffectSpriteSwarm<FloatParams, Floater> {
 
 EffectTable GetFloatingSpriteEffects() {
   static constexpr EffectEntry kEffects[] = {
-      Entry<CEffectFloatingSprites>(111, "Floating sprites")};
+      Entry<CEffectFloatingSprites>(kEffectFloatingSprites, "Floating sprites")};
   return kEffects;
 }
 

@@ -142,7 +142,8 @@ class CEffectGlowParticles : public CEffect<GlowParams> {
 }  // namespace
 
 EffectTable GetGlowParticleEffects() {
-  static constexpr EffectEntry kEffects[] = {Entry<CEffectGlowParticles>(71, "Glow particles")};
+  static constexpr EffectEntry kEffects[] = {
+      Entry<CEffectGlowParticles>(kEffectGlowParticles, "Glow particles")};
   return kEffects;
 }
 

@@ -85,7 +85,8 @@ class CEffectLightShafts : public CEffect<ShaftParams> {
 }  // namespace
 
 EffectTable GetLightShaftEffects() {
-  static constexpr EffectEntry kEffects[] = {Entry<CEffectLightShafts>(15, "Light shafts")};
+  static constexpr EffectEntry kEffects[] = {
+      Entry<CEffectLightShafts>(kEffectLightShafts, "Light shafts")};
   return kEffects;
 }
 

@@ -128,7 +128,8 @@ class CEffectLightStreaks : public CEffect<StreakParams> {
 }  // namespace
 
 EffectTable GetLightStreakEffects() {
-  static constexpr EffectEntry kEffects[] = {Entry<CEffectLightStreaks>(85, "Light streaks")};
+  static constexpr EffectEntry kEffects[] = {
+      Entry<CEffectLightStreaks>(kEffectLightStreaks, "Light streaks")};
   return kEffects;
 }
 

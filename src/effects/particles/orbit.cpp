@@ -95,7 +95,7 @@ class CEffectOrbit : public CEffect<OrbitParams> {
 }  // namespace
 
 EffectTable GetOrbitEffects() {
-  static constexpr EffectEntry kEffects[] = {Entry<CEffectOrbit>(104, "Orbit")};
+  static constexpr EffectEntry kEffects[] = {Entry<CEffectOrbit>(kEffectOrbit, "Orbit")};
   return kEffects;
 }
 

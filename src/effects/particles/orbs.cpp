@@ -123,7 +123,7 @@ class CEffectOrbs : public CEffect<OrbParams> {
 }  // namespace
 
 EffectTable GetOrbEffects() {
-  static constexpr EffectEntry kEffects[] = {Entry<CEffectOrbs>(51, "Orbs")};
+  static constexpr EffectEntry kEffects[] = {Entry<CEffectOrbs>(kEffectOrbs, "Orbs")};
   return kEffects;
 }
 

@@ -88,7 +88,7 @@ class CEffectRain : public CEffect<RainParams> {
 }  // namespace
 
 EffectTable GetRainEffects() {
-  static constexpr EffectEntry kEffects[] = {Entry<CEffectRain>(13, "Rain")};
+  static constexpr EffectEntry kEffects[] = {Entry<CEffectRain>(kEffectRain, "Rain")};
   return kEffects;
 }
 

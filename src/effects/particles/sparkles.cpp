@@ -108,7 +108,7 @@ class CEffectSparkles : public CEffect<SparkleParams> {
 }  // namespace
 
 EffectTable GetSparkleEffects() {
-  static constexpr EffectEntry kEffects[] = {Entry<CEffectSparkles>(42, "Sparkles")};
+  static constexpr EffectEntry kEffects[] = {Entry<CEffectSparkles>(kEffectSparkles, "Sparkles")};
   return kEffects;
 }
 

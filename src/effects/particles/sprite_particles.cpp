@@ -152,7 +152,8 @@ class CEffectSpriteParticles : public CEffect<SpriteParticleParams> {
 }  // namespace
 
 EffectTable GetSpriteParticleEffects() {
-  static constexpr EffectEntry kEffects[] = {Entry<CEffectSpriteParticles>(70, "Sprite particles")};
+  static constexpr EffectEntry kEffects[] = {
+      Entry<CEffectSpriteParticles>(kEffectSpriteParticles, "Sprite particles")};
   return kEffects;
 }
 

@@ -160,8 +160,8 @@ class CEffectWanderingSpritesBounded : public CEffectWanderers {
 
 EffectTable GetWanderingSpriteEffects() {
   static constexpr EffectEntry kEffects[] = {
-      Entry<CEffectWanderingSprites>(27, "Wandering sprites"),
-      Entry<CEffectWanderingSpritesBounded>(108, "Sprites on an edge"),
+      Entry<CEffectWanderingSprites>(kEffectWanderingSprites, "Wandering sprites"),
+      Entry<CEffectWanderingSpritesBounded>(kEffectEdgeSprites, "Sprites on an edge"),
   };
   return kEffects;
 }

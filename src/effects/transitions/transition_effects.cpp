@@ -199,8 +199,8 @@ class CEffectRuleFade : public CRuleChange<RuleFadeParams> {
 EffectTable GetTransitionEffects() {
   static constexpr EffectEntry kEffects[] = {
       Entry<CEffectTransition>(kEffectTransition, "Transition"),
-      Entry<CEffectRuleWipe>(60, "Rule wipe"),
-      Entry<CEffectRuleFade>(101, "Rule fade"),
+      Entry<CEffectRuleWipe>(kEffectRuleWipe, "Rule wipe"),
+      Entry<CEffectRuleFade>(kEffectRuleFade, "Rule fade"),
   };
   return kEffects;
 }

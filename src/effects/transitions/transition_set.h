@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "effects/transitions/transition.h"
+#include "media/layers/effect_numbers.h"
 
 namespace hextale {
 

@@ -112,8 +112,8 @@ class CEffectLayerWave : public CEffect<LayerWaveParams> {
 
 EffectTable GetLayerWaveEffects() {
   static constexpr EffectEntry kEffects[] = {
-      Entry<CEffectSway>(92, "Sway"),
-      Entry<CEffectLayerWave>(107, "Layer wave"),
+      Entry<CEffectSway>(kEffectSway, "Sway"),
+      Entry<CEffectLayerWave>(kEffectLayerWave, "Layer wave"),
   };
   return kEffects;
 }

@@ -155,7 +155,7 @@ class CEffectRipple : public CEffect<RippleParams> {
 }  // namespace
 
 EffectTable GetRippleEffects() {
-  static constexpr EffectEntry kEffects[] = {Entry<CEffectRipple>(69, "Ripple")};
+  static constexpr EffectEntry kEffects[] = {Entry<CEffectRipple>(kEffectRipple, "Ripple")};
   return kEffects;
 }
 

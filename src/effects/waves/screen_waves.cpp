@@ -158,9 +158,9 @@ class CEffectReflection : public CEffect<ReflectionParams> {
 
 EffectTable GetScreenWaveEffects() {
   static constexpr EffectEntry kEffects[] = {
-      Entry<CEffectHeatHaze>(22, "Heat haze"),
-      Entry<CEffectScreenWave>(23, "Screen wave"),
-      Entry<CEffectReflection>(24, "Reflection"),
+      Entry<CEffectHeatHaze>(kEffectHeatHaze, "Heat haze"),
+      Entry<CEffectScreenWave>(kEffectScreenWave, "Screen wave"),
+      Entry<CEffectReflection>(kEffectReflection, "Reflection"),
   };
   return kEffects;
 }

@@ -162,7 +162,8 @@ class CEffectWaterSurface : public CEffect<WaterSurfaceParams> {
 }  // namespace
 
 EffectTable GetWaterSurfaceEffects() {
-  static constexpr EffectEntry kEffects[] = {Entry<CEffectWaterSurface>(93, "Water surface")};
+  static constexpr EffectEntry kEffects[] = {
+      Entry<CEffectWaterSurface>(kEffectWaterSurface, "Water surface")};
   return kEffects;
 }
 

@@ -133,7 +133,8 @@ class CEffectWindingBand : public CEffect<WindingBandParams> {
 }  // namespace
 
 EffectTable GetWindingBandEffects() {
-  static constexpr EffectEntry kEffects[] = {Entry<CEffectWindingBand>(83, "Winding band")};
+  static constexpr EffectEntry kEffects[] = {
+      Entry<CEffectWindingBand>(kEffectWindingBand, "Winding band")};
   return kEffects;
 }
 

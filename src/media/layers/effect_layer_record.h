@@ -6,22 +6,13 @@
 #include <type_traits>
 
 #include "base/geometry.h"
+#include "media/layers/effect_numbers.h"
 
 namespace hextale {
 
 inline constexpr int kLayerCount = 16;
 inline constexpr int kEffectNumberCount = 256;
 inline constexpr int32_t kNoPicture = -1;
-
-// The effect numbers that mean something to the layers themselves.
-inline constexpr int32_t kNoEffect = -1;
-inline constexpr int32_t kEffectNormal = 0;
-inline constexpr int32_t kEffectHidden = 1;
-inline constexpr int32_t kEffectFreeze = 2;
-inline constexpr int32_t kEffectHoldColor = 54;
-inline constexpr int32_t kEffectTransition = 59;
-inline constexpr int32_t kEffectWait = 66;
-inline constexpr int32_t kEffectFileAnimation = 79;
 
 enum class LayerRectType { kSourceFrom, kSourceTo, kDestFrom, kDestTo, kSource, kDest };
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "media/graphics/screen.h"
+#include "media/layers/effect_numbers.h"
 #include "sample/extras/albums.h"
 #include "sample/extras/town_screens.h"
 #include "sample/sound/sounds.h"
@@ -17,7 +18,6 @@ using enum Expression;
 using enum Figure;
 
 constexpr int kEventLayer = 8;
-constexpr int kCrossFade = 0;
 constexpr int kEventFadeFrames = 10;
 
 constexpr std::string_view kOutingsVariable = "outings";
@@ -247,7 +247,8 @@ void TownChapter::SetScene(std::string_view music, const Stage& stage) {
 }
 
 void TownChapter::ShowEvent(const std::string& name) {
-  script_.Transition(kCrossFade, kEventFadeFrames, [&] { script_.ShowPicture(kEventLayer, name); });
+  script_.Transition(kTransitionCrossFade, kEventFadeFrames,
+                     [&] { script_.ShowPicture(kEventLayer, name); });
 }
 
 void TownChapter::ShowNewEvent(const EventPicture& event, const Canvas& picture) {

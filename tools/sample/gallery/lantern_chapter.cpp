@@ -18,7 +18,6 @@ namespace {
 using art::Scenery;
 
 constexpr art::Figure kHost = art::Figure::kMage;
-constexpr int kCrossFade = 0;
 constexpr int kEntranceFrames = 4;
 constexpr int kTransitionFrames = 24;
 constexpr int kPauseFrames = 6;
@@ -112,7 +111,7 @@ class LanternShow {
     programme.options.push_back({"Leave the show", JumpTo(kExit)});
 
     script_.Label(kReturn).ResetLayers();
-    story_.Show(booth_, kCrossFade, kEntranceFrames);
+    story_.Show(booth_, kTransitionCrossFade, kEntranceFrames);
     script_.Label(kProgramme);
     story_.Choose(programme);
   }
@@ -138,7 +137,7 @@ class LanternShow {
   void PlayTransition(int number) {
     constexpr Scenery kScenes[] = {Scenery::kHarbour, Scenery::kNightCamp, Scenery::kMeadowRoad,
                                    Scenery::kWarRoom};
-    story_.Show({kScenes[number % std::size(kScenes)]}, kCrossFade, kEntranceFrames);
+    story_.Show({kScenes[number % std::size(kScenes)]}, kTransitionCrossFade, kEntranceFrames);
     script_.Wait(kPauseFrames);
     story_.Show({kScenes[(number + 1) % std::size(kScenes)]}, number, kTransitionFrames);
     script_.Wait(kPauseFrames);
@@ -147,7 +146,7 @@ class LanternShow {
 
   void PlayEffect(const Showcase& showcase) {
     if (showcase.writeFiles) showcase.writeFiles(sample_);
-    script_.Transition(kCrossFade, kEntranceFrames, [&] {
+    script_.Transition(kTransitionCrossFade, kEntranceFrames, [&] {
       ShowArt(Showcase::kBackdropLayer, Showcase::kBackdrop);
       for (const SidePicture& side : showcase.sidePictures) {
         ShowArt(side.layer, side.art);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "media/layers/effect_numbers.h"
 #include "sample/gallery/showcase_art.h"
 
 namespace hextale {

@@ -7,6 +7,7 @@
 
 #include "authoring/prose.h"
 #include "media/graphics/screen.h"
+#include "media/layers/effect_numbers.h"
 #include "sample/sound/sounds.h"
 #include "sample/story/story_screens.h"
 
@@ -20,7 +21,6 @@ constexpr int kFirstActorLayer = 4;
 constexpr int kMaxActors = 3;
 constexpr int kVeilLayer = kFirstActorLayer + kMaxActors;
 constexpr Size kActorSize{360, 540};
-constexpr int kCrossFade = 0;
 constexpr int kExpressionFrames = 3;
 constexpr int kVoiceLines = 6;
 constexpr int kQuestionColumns = 33;
@@ -133,7 +133,7 @@ Story& Story::Say(Figure speaker, Expression expression, std::string_view text) 
   const auto actor = std::ranges::find(stage_.actors, speaker, &Actor::figure);
   if (actor != stage_.actors.end()) {
     actor->expression = expression;
-    script_.Transition(kCrossFade, kExpressionFrames,
+    script_.Transition(kTransitionCrossFade, kExpressionFrames,
                        [&] { PlaceActor(static_cast<int>(actor - stage_.actors.begin())); });
   }
   return Say(speaker, text);
