@@ -37,7 +37,7 @@ class GameSoundTest : public GameTest {
     Start([](Window& window, CSystemFile& file) {
       return std::make_unique<CCommonGame>(window, file, CreateNoMode, CreateEffect);
     });
-    for (const int type : {kConfigBgmVolume, kConfigSoundVolume, kConfigVoiceVolume}) {
+    for (const ConfigType type : {kConfigBgmVolume, kConfigSoundVolume, kConfigVoiceVolume}) {
       Game().SetConfig(type, 100);
     }
   }

@@ -293,7 +293,7 @@ TEST_F(Story, SystemVariablesKnowTheCalendarTheMouseAndTheDice) {
   }
 
   player->Press({12, 34}, kRightButton);
-  Game().SetConfig(kConfigFirstExtraCheck + 4, 8);
+  Game().SetConfig(GetExtraCheckType(4), 8);
   const std::pair<const char*, int> values[] = {
       {"mousex", 12},         {"mousey", 34},
       {"trig1", 0},           {"trig2", 1},

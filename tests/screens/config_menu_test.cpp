@@ -36,7 +36,8 @@ TEST_F(ConfigTest, EveryControlChangesItsValueAndAllButAutoModeSurviveARestart) 
   OpenConfig();
   const struct {
     Point at;
-    int type, value;
+    ConfigType type;
+    int value;
   } changes[] = {{BarAt(0, 100), kConfigMessageSpeed, 4},  {SecondRadioOf(1), kConfigFullScreen, 1},
                  {SecondRadioOf(2), kConfigSkipUnread, 1}, {SecondRadioOf(3), kConfigAutoMode, 1},
                  {kSoundTab, kConfigBgmVolume, 90},        {BarAt(0, 25), kConfigBgmVolume, 85},
@@ -100,9 +101,9 @@ TEST_F(ConfigTest, TheScriptCanLockExtraOptions) {
   OpenConfig(settings);
   for (int i = 1; i <= 4; ++i) Choose({100 * i + 5, 25});
   EXPECT_EQ(Game().GetConfig(kConfigFirstExtraOption), 0);
-  EXPECT_EQ(Game().GetConfig(kConfigFirstExtraOption + 1), 2);
+  EXPECT_EQ(Game().GetConfig(GetExtraOptionType(1)), 2);
   EXPECT_EQ(Game().GetConfig(kConfigFirstExtraCheck), 0);
-  EXPECT_EQ(Game().GetConfig(kConfigFirstExtraCheck + 1), 1);
+  EXPECT_EQ(Game().GetConfig(GetExtraCheckType(1)), 1);
 
   player->Wheel(-1);
   player->Frames(kSettleFrames);

@@ -122,7 +122,7 @@ TEST_F(MovieScreensTest, TheCodecErrorScreenGoesOnOrQuits) {
   // The machine is checked once, unless it is asked to check again.
   folder.Write("movie\\default.wmv", EncodeWmv(MakeNumberedMovie(2)));
   EXPECT_EQ(Game().GetCodecLevel(), kCodecCannotOpen);
-  Game().SetCodecLevel(CCommonGame::kCodecUntested);
+  Game().SetCodecLevel(kCodecUntested);
   EXPECT_GE(Game().GetCodecLevel(), kCodecPlayable);
   push(kCanButton);
   EXPECT_EQ(Game().GetCurrentMode(), kModeSelectMovie);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "media/movie/movie_player.h"
+
 namespace hextale {
 
 /// What the engine asks of the movie screen.
@@ -7,8 +9,8 @@ class CodecChecker {
  public:
   virtual ~CodecChecker() = default;
 
-  /// The CodecLevel of the game's test movie.
-  virtual int CheckCodec() = 0;
+  /// How far the game's test movie plays.
+  virtual CodecLevel CheckCodec() = 0;
 };
 
 }  // namespace hextale

@@ -37,6 +37,7 @@ class CGraphicsSystem;
 class CLoadMeter;
 class CModeBase;
 class CMoviePlayer;
+enum CodecLevel : int;
 class CPicture;
 class CSceneVoiceList;
 class CScriptVM;
@@ -101,9 +102,9 @@ class CCommonGame : public CScriptCallback, public CGameHooks {
 
   // ---- The player's settings (game_config.cpp) ----
 
-  /// Takes a ConfigType. Unknown types read as 0 and ignore what is set.
-  int GetConfig(int type) const;
-  void SetConfig(int type, int value);
+  /// Unknown types read as 0 and ignore what is set.
+  int GetConfig(ConfigType type) const;
+  void SetConfig(ConfigType type, int value);
 
   // ---- Modes, sub modes and nested levels (game_modes.cpp) ----
 
@@ -450,7 +451,7 @@ class CCommonGame : public CScriptCallback, public CGameHooks {
   const SoundMemory& GetSoundMemory() const;
   void RestoreSoundMemory(const SoundMemory& memory);
   /// Makes a changed voice volume the master volume, unless IsDirectSoundVolume. False for silence.
-  bool ApplyVolume(int configType);
+  bool ApplyVolume(ConfigType configType);
   bool IsDirectSoundVolume() const;
 
   // ---- Voices (game_voice.cpp) ----
@@ -500,11 +501,10 @@ class CCommonGame : public CScriptCallback, public CGameHooks {
 
   CMoviePlayer& GetMoviePlayer();
   /// The CodecLevel of this machine, found out at the first call.
-  int GetCodecLevel();
+  CodecLevel GetCodecLevel();
   /// In place of the check, as when the player asks for the codec error screen; kCodecUntested
   /// has the next call check again.
-  void SetCodecLevel(int level);
-  static constexpr int kCodecUntested = -1;
+  void SetCodecLevel(CodecLevel level);
 
   // ---- Saving and loading (game_save.cpp, game_load.cpp) ----
 

@@ -22,6 +22,15 @@ enum ConfigType : int {
   kConfigFirstExtraCheck = 400,
 };
 
+/// The type of the game's own radio option `index`, counting from 0.
+constexpr ConfigType GetExtraOptionType(int index) {
+  return static_cast<ConfigType>(kConfigFirstExtraOption + index);
+}
+/// The type of the game's own check box `index`, counting from 0.
+constexpr ConfigType GetExtraCheckType(int index) {
+  return static_cast<ConfigType>(kConfigFirstExtraCheck + index);
+}
+
 inline constexpr int kMaxVolume = 100;
 inline constexpr int kMaxMessageSpeed = 4;
 

@@ -9,7 +9,7 @@ namespace hextale {
 namespace {
 
 /// Where the value is kept; null for an unknown type.
-int32_t* FindConfigWord(SystemData& data, int type) {
+int32_t* FindConfigWord(SystemData& data, ConfigType type) {
   static constexpr std::pair<ConfigType, int32_t SystemData::*> kWords[] = {
       {kConfigSkipUnread, &SystemData::skipUnread},
       {kConfigFullScreen, &SystemData::fullScreen},
@@ -37,11 +37,12 @@ int32_t* FindConfigWord(SystemData& data, int type) {
 }
 
 /// A game may do without the movie and sound-voice options; those sounds then follow another one.
-int TypeInUse(const CSettingsView& settings, int type) {
+ConfigType TypeInUse(const CSettingsView& settings, ConfigType type) {
   const bool isVolume = type < kConfigBgmOn;
   if (type == kConfigMovieVolume || type == kConfigMovieSoundOn) {
     const int other = settings.GetInt("movieVolumeNotUse") - 1;  // Music, effects or voices.
-    if (InRange(other, 3)) return (isVolume ? kConfigBgmVolume : kConfigBgmOn) + other;
+    if (InRange(other, 3))
+      return static_cast<ConfigType>((isVolume ? kConfigBgmVolume : kConfigBgmOn) + other);
   }
   if (type == kConfigSoundVoiceVolume || type == kConfigSoundVoiceOn) {
     if (settings.GetFlag("soundVoiceVolumeNotUse", true)) {
@@ -53,7 +54,7 @@ int TypeInUse(const CSettingsView& settings, int type) {
 
 }  // namespace
 
-int CCommonGame::GetConfig(int type) const {
+int CCommonGame::GetConfig(ConfigType type) const {
   const int32_t* word = FindConfigWord(systemFile_.GetData(), TypeInUse(settings_, type));
   if (!word) return 0;
   // The system file may hold anything.
@@ -62,7 +63,7 @@ int CCommonGame::GetConfig(int type) const {
   return isVolume ? std::clamp(*word, 0, kMaxVolume) : *word;
 }
 
-void CCommonGame::SetConfig(int type, int value) {
+void CCommonGame::SetConfig(ConfigType type, int value) {
   int32_t* word = FindConfigWord(systemFile_.GetData(), type);
   if (!word || TypeInUse(settings_, type) != type) return;
   *word = value;

@@ -7,7 +7,7 @@ namespace hextale {
 
 CMoviePlayer& CCommonGame::GetMoviePlayer() { return sound_->moviePlayer; }
 
-int CCommonGame::GetCodecLevel() {
+CodecLevel CCommonGame::GetCodecLevel() {
   if (!sound_->codecLevel) {
     auto* checker = GetModeAs<CodecChecker>(kModePrintMovie);
     sound_->codecLevel = checker ? checker->CheckCodec() : kCodecCannotOpen;
@@ -15,7 +15,7 @@ int CCommonGame::GetCodecLevel() {
   return *sound_->codecLevel;
 }
 
-void CCommonGame::SetCodecLevel(int level) {
+void CCommonGame::SetCodecLevel(CodecLevel level) {
   if (level == kCodecUntested) {
     sound_->codecLevel.reset();
   } else {

@@ -136,7 +136,7 @@ bool CCommonGame::IsDirectSoundVolume() const {
   return systemFile_.GetData().directSoundVolume != 0;
 }
 
-bool CCommonGame::ApplyVolume(int configType) {
+bool CCommonGame::ApplyVolume(ConfigType configType) {
   const int volume = GetConfig(configType);
   if (volume == 0) return false;
   if (configType == kConfigVoiceVolume && volume != sound_->appliedVoiceVolume) {

@@ -100,8 +100,8 @@ void CCommonGame::LookUpSystemVariables() {
 
   for (int i = 0; i < kExtraOptionVariables; ++i) {
     const int n = i + 1;
-    bind(fmt::format("expmode{}", n), [=, this] { return GetConfig(kConfigFirstExtraOption + i); });
-    bind(fmt::format("expcheck{}", n), [=, this] { return GetConfig(kConfigFirstExtraCheck + i); });
+    bind(fmt::format("expmode{}", n), [=, this] { return GetConfig(GetExtraOptionType(i)); });
+    bind(fmt::format("expcheck{}", n), [=, this] { return GetConfig(GetExtraCheckType(i)); });
   }
 }
 

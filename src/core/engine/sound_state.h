@@ -67,7 +67,7 @@ struct SoundState {
   std::string nextVoiceName;
   MessageVoice messageVoice;
   int appliedVoiceVolume = 0;
-  std::optional<int> codecLevel;
+  std::optional<CodecLevel> codecLevel;
 };
 
 /// The first cell of that pair; empty when there is none.

@@ -13,6 +13,7 @@ class MoviePlayback;
 
 /// How completely a movie can be played. Settings compare these numbers.
 enum CodecLevel : int {
+  kCodecUntested = -1,  ///< Not found out yet.
   kCodecCannotOpen = 0,
   kCodecNoVideo = 1,
   kCodecNoAudio = 2,   ///< There is a sound track, but it cannot be decoded.

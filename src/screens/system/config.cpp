@@ -59,7 +59,7 @@ void Config::CreateControls() {
   samples_.emplace(*context_);
 
   voiceSwitches_ = &Add<VoiceSwitches>();
-  const auto addMode = [this](const std::string& name, int type) {
+  const auto addMode = [this](const std::string& name, ConfigType type) {
     return &Add<RadioOption>(RadioOption::Setup{name, name + "ModeButtonPrintPage", type});
   };
   screenOption_ = addMode("screen", kConfigFullScreen);
@@ -76,12 +76,12 @@ void Config::CreateControls() {
 void Config::CreateExtraOptions() {
   for (int i = 0; i < settings_.GetInt("expRadioNumber", 0, 0, kMaxExtraOptions); ++i) {
     const std::string name = fmt::format("exp{}Radio", i + 1);
-    Add<RadioOption>(RadioOption::Setup{name, name + "PrintPage", kConfigFirstExtraOption + i,
+    Add<RadioOption>(RadioOption::Setup{name, name + "PrintPage", GetExtraOptionType(i),
                                         settings_.GetInt(name, 2), GetLockBit(i, 0)});
   }
   for (int i = 0; i < settings_.GetInt("expCheckNumber", 0, 0, kMaxExtraOptions); ++i) {
     const std::string name = fmt::format("exp{}Check", i + 1);
-    Add<CheckOption>(CheckOption::Setup{name, name + "PrintPage", kConfigFirstExtraCheck + i,
+    Add<CheckOption>(CheckOption::Setup{name, name + "PrintPage", GetExtraCheckType(i),
                                         GetLockBit(i, kLockableOptions)});
   }
 }

@@ -14,12 +14,12 @@ namespace {
 
 constexpr std::string_view kSampleList = "plm\\configSe.xtx";
 constexpr int kFullBar = 100;
-constexpr int kNoSwitch = 0;
+constexpr ConfigType kNoSwitch{};
 
 struct BarItem {
   std::string_view name;
-  int valueType;
-  int switchType;
+  ConfigType valueType;
+  ConfigType switchType;
 };
 
 constexpr BarItem kItems[kConfigBarCount] = {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "core/engine/config_type.h"
 #include "settings/settings_view.h"
 #include "widgets/toggle_button.h"
 
@@ -51,7 +52,7 @@ class RadioOption : public ConfigControl {
   struct Setup {
     std::string name;
     std::string pageKey;
-    int configType;
+    ConfigType configType;
     int itemCount = 2;
     int lockBit = 0;
   };
@@ -64,7 +65,7 @@ class RadioOption : public ConfigControl {
 
  private:
   CRadioGroup group_;
-  int configType_;
+  ConfigType configType_;
   int lockBit_;
 };
 
@@ -74,7 +75,7 @@ class CheckOption : public ConfigControl {
   struct Setup {
     std::string name;
     std::string pageKey;
-    int configType;
+    ConfigType configType;
     int lockBit = 0;
     const CButtonSetup* base = nullptr;
   };
@@ -90,7 +91,7 @@ class CheckOption : public ConfigControl {
 
  private:
   CCheckButton button_;
-  int configType_;
+  ConfigType configType_;
   int lockBit_;
 };
 

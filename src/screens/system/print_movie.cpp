@@ -31,7 +31,7 @@ PrintMovie::PrintMovie(CCommonGame& game)
   fades_.exit.color = settings_.GetRgb("exitFadeOutColor*");
 }
 
-int PrintMovie::CheckCodec() {
+CodecLevel PrintMovie::CheckCodec() {
   return player_.CanPlay(GetMoviePath(settings_.GetString("codecCheckFileName", defaultMovie_)));
 }
 

@@ -16,7 +16,7 @@ class PrintMovie : public CModeBase, public CodecChecker {
  public:
   explicit PrintMovie(CCommonGame& game);
 
-  int CheckCodec() override;
+  CodecLevel CheckCodec() override;
   /// The number of the movie in `spt\movielist.xtx`, from 1.
   void SetArguments(std::span<const int32_t> arguments) override;
   void Init() override;
