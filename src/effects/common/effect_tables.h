@@ -23,10 +23,10 @@ struct EffectEntry {
 
 using EffectTable = std::span<const EffectEntry>;
 
-template <class Effect>
+template <class EffectClass>
 constexpr EffectEntry Entry(int number, std::string_view name) {
   return {number, name, [](CEffectLayers& layers, int n) -> std::unique_ptr<CScreenEffect> {
-            return std::make_unique<Effect>(layers, n, Effect::kTraits);
+            return std::make_unique<EffectClass>(layers, n, EffectClass::kTraits);
           }};
 }
 
