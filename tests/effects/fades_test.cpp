@@ -244,7 +244,7 @@ TEST_F(MaskSweepTest, BandOfLightCrossesThePictureInEachDirection) {
   for (const auto& c : cases) {
     const Rect area{kArea.x, c.top, kArea.w, kArea.h};
     Show(image, area.Origin());
-    DrawAt(10, kEffectBandOfLight, {20, c.direction, 40, 25, 0, 0, 200});
+    DrawAt(10, kEffectBandSweep, {20, c.direction, 40, 25, 0, 0, 200});
     EXPECT_TRUE(ScreenIs(
         [&](Point at, Pixel below) {
           const int i = c.index(at + area.Origin()) - c.back;
@@ -261,7 +261,7 @@ TEST_F(MaskSweepTest, BandOfLightCrossesThePictureInEachDirection) {
 TEST_F(MaskSweepTest, BandWithoutSoftEdgesIsAHardStripe) {
   for (const int softPercent : {0, -30}) {
     // Down the rows: the band's back has travelled 60 - 40 rows past the picture's top at row 30.
-    DrawAt(10, kEffectBandOfLight, {20, 0, 40, softPercent, 0, 0, 200});
+    DrawAt(10, kEffectBandSweep, {20, 0, 40, softPercent, 0, 0, 200});
     EXPECT_TRUE(ScreenIs(
         [&](Point at, Pixel below) {
           const int light = at.y >= 20 && at.y < 60 ? 200 : 0;

@@ -410,7 +410,7 @@ TEST_F(GeometryTest, WaterfallStretchesAndFadesDownItsClippedBand) {
   ASSERT_TRUE(Start(kEffectWait, {}, 7));
   for (const int spread : {0, 30}) {
     // Frame 40 has scrolled 100 rows, and is wound back to the frame that has scrolled 30.
-    DrawAt(40, kEffectWaterfall, {99, -20, -10, 200, 7, 250, spread});
+    DrawAt(40, kEffectVerticalScroll, {99, -20, -10, 200, 7, 250, spread});
     EXPECT_EQ(Record().frame, 12);
     const auto formula = [&](Point at, Pixel below) {
       const double rate = std::sqrt(2.5 * 2.5 + 2 * (spread * 0.01) * at.y);
@@ -426,7 +426,7 @@ TEST_F(GeometryTest, WaterfallStretchesAndFadesDownItsClippedBand) {
     };
     EXPECT_TRUE(ScreenIs(formula, {-20, -10, 90, 200})) << spread;
   }
-  DrawAt(0, kEffectWaterfall, {99, 0, 0, 200, 7, 250, 20, 1});
+  DrawAt(0, kEffectVerticalScroll, {99, 0, 0, 200, 7, 250, 20, 1});
   EXPECT_TRUE(ScreenEquals(backdrop));
 }
 

@@ -94,7 +94,7 @@ TEST_F(NoiseAndGlass, SoftFocusAveragesItsWindow) {
                {{20, 4, 2, 100, 0}, {2, 1}},
                {{20, 999, 9}, {256, 1}}};
   for (const auto& [arguments, window] : cases) {
-    DrawAt(10, kEffectSoftFocus, arguments);
+    DrawAt(10, kEffectBoxBlur, arguments);
     for (int i = 0; i < kScreenPixels; i += 997) {
       const Point at{799 - i % 800, 599 - i / 800};
       const Point first{20 + at.x * (801 - window.w) / 800, 4 + at.y * (601 - window.h) / 600};
@@ -110,10 +110,10 @@ TEST_F(NoiseAndGlass, SoftFocusAveragesItsWindow) {
       ASSERT_EQ(ScreenPixel(at), expected) << at << window;
     }
   }
-  DrawAt(0, kEffectSoftFocus, {20, 8, 8, 0});
+  DrawAt(0, kEffectBoxBlur, {20, 8, 8, 0});
   EXPECT_TRUE(ScreenIs([&](Point at, Pixel) { return image.At(at.x + 20, at.y + 4); }));
   Show(image, {1, 0});
-  DrawAt(0, kEffectSoftFocus);
+  DrawAt(0, kEffectBoxBlur);
   EXPECT_TRUE(ScreenEquals(backdrop));
 }
 

@@ -15,7 +15,7 @@ const std::set<int> kRestarting = {
     kEffectGlowBorder,    kEffectNoise,        kEffectSparkles,     kEffectOrbs,
     kEffectDriftingTiles, kEffectSecondSnow,   kEffectRipple,       kEffectSpriteParticles,
     kEffectGlowParticles, kEffectShowInterval, kEffectAlphaProfile, kEffectShatter,
-    kEffectSliceSlide,    kEffectRainbow,      kEffectTileZoom,     kEffectEdgeSprites};
+    kEffectSliceSlide,    kEffectRainbow,      kEffectTileZoom,     kEffectBoundedWanderingSprites};
 /// These keep their frame, but what moves in them is not saved. All others go on as if unbroken.
 const std::set<int> kMovingUnsaved = {kEffectPetals,       kEffectPerspectivePlane,
                                       kEffectWindingBand,  kEffectLightStreaks,

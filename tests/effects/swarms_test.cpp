@@ -76,7 +76,7 @@ TEST_F(SwarmTest, WanderersWalkVanishAndKeepToTheirEdges) {
   };
   EXPECT_TRUE(
       FollowsModel(kEffectWanderingSprites, arguments(7), 40, [&] { Wander(anyButLeft, false); }));
-  EXPECT_TRUE(FollowsModel(kEffectEdgeSprites, arguments(3), 40,
+  EXPECT_TRUE(FollowsModel(kEffectBoundedWanderingSprites, arguments(3), 40,
                            [&] { Wander([](int) { return 3; }, true); }));
 }
 
@@ -133,8 +133,8 @@ TEST_F(SwarmTest, OrbitBringsItsSpritesInOneByOneAndTurnsEitherWay) {
 }
 
 TEST_F(SwarmTest, EndlessSwarmsWindTheirCountersBack) {
-  for (const int number :
-       {kEffectWanderingSprites, kEffectOrbit, kEffectEdgeSprites, kEffectFloatingSprites}) {
+  for (const int number : {kEffectWanderingSprites, kEffectOrbit, kEffectBoundedWanderingSprites,
+                           kEffectFloatingSprites}) {
     DrawAt(10001, number, {5, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 9});
     EXPECT_EQ(Record().frameCount, 999999);
     EXPECT_EQ(Record().frame, number == kEffectOrbit ? 9 : 0);

@@ -111,7 +111,7 @@ class CEffectBandSweep : public CEffect<BandSweepParams> {
 EffectTable GetMaskSweepEffects() {
   static constexpr EffectEntry kEffects[] = {
       Entry<CEffectAlphaGradient>(kEffectAlphaGradient, "Alpha gradient"),
-      Entry<CEffectBandSweep>(kEffectBandOfLight, "Band of light"),
+      Entry<CEffectBandSweep>(kEffectBandSweep, "Band of light"),
   };
   return kEffects;
 }

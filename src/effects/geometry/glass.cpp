@@ -150,7 +150,7 @@ class CEffectShatter : public CEffect<ShatterParams> {
 EffectTable GetGlassEffects() {
   static constexpr EffectEntry kEffects[] = {
       Entry<CEffectGlass>(kEffectGlass, "Glass"),
-      Entry<CEffectBoxBlur>(kEffectSoftFocus, "Soft focus"),
+      Entry<CEffectBoxBlur>(kEffectBoxBlur, "Soft focus"),
       Entry<CEffectShatter>(kEffectShatter, "Shatter"),
   };
   return kEffects;

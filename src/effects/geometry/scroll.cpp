@@ -175,7 +175,7 @@ EffectTable GetScrollEffects() {
   static constexpr EffectEntry kEffects[] = {
       Entry<CEffectMelt>(kEffectMelt, "Melt"),
       Entry<CEffectTileScroll>(kEffectTileScroll, "Tile scroll"),
-      Entry<CEffectVerticalScroll>(kEffectWaterfall, "Waterfall"),
+      Entry<CEffectVerticalScroll>(kEffectVerticalScroll, "Waterfall"),
       Entry<CEffectWrapScroll>(kEffectWrapScroll, "Wrap scroll"),
   };
   return kEffects;

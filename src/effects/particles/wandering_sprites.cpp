@@ -161,7 +161,7 @@ class CEffectWanderingSpritesBounded : public CEffectWanderers {
 EffectTable GetWanderingSpriteEffects() {
   static constexpr EffectEntry kEffects[] = {
       Entry<CEffectWanderingSprites>(kEffectWanderingSprites, "Wandering sprites"),
-      Entry<CEffectWanderingSpritesBounded>(kEffectEdgeSprites, "Sprites on an edge"),
+      Entry<CEffectWanderingSpritesBounded>(kEffectBoundedWanderingSprites, "Sprites on an edge"),
   };
   return kEffects;
 }

@@ -4,7 +4,8 @@
 
 namespace hextale {
 
-// Scripts, settings and save files give effects and transitions by these numbers.
+// The names of the effect and transition numbers. Scripts, settings and save files hold the
+// numbers, so a name stands for its number for good.
 
 // The effect numbers that the layers themselves serve.
 inline constexpr int32_t kNoEffect = -1;
@@ -67,7 +68,7 @@ inline constexpr int32_t kEffectCapture = 73;
 inline constexpr int32_t kEffectZoomBlur = 74;
 inline constexpr int32_t kEffectShowInterval = 75;
 inline constexpr int32_t kEffectStretchBlur = 76;
-inline constexpr int32_t kEffectSoftFocus = 77;
+inline constexpr int32_t kEffectBoxBlur = 77;
 inline constexpr int32_t kEffectOverlapTint = 78;
 inline constexpr int32_t kEffectFileAnimation = 79;
 inline constexpr int32_t kEffectAlphaProfile = 80;
@@ -81,7 +82,7 @@ inline constexpr int32_t kEffectColorEllipse = 87;
 inline constexpr int32_t kEffectFillOverPicture = 88;
 inline constexpr int32_t kEffectUnseenRing = 89;
 inline constexpr int32_t kEffectColorBlink = 90;
-inline constexpr int32_t kEffectWaterfall = 91;
+inline constexpr int32_t kEffectVerticalScroll = 91;
 inline constexpr int32_t kEffectSway = 92;
 inline constexpr int32_t kEffectWaterSurface = 93;
 inline constexpr int32_t kEffectWrapScroll = 94;
@@ -98,11 +99,11 @@ inline constexpr int32_t kEffectOrbit = 104;
 inline constexpr int32_t kEffectSwirl = 105;
 inline constexpr int32_t kEffectInterference = 106;
 inline constexpr int32_t kEffectLayerWave = 107;
-inline constexpr int32_t kEffectEdgeSprites = 108;
+inline constexpr int32_t kEffectBoundedWanderingSprites = 108;
 inline constexpr int32_t kEffectFlicker = 109;
 inline constexpr int32_t kEffectAlphaGradient = 110;
 inline constexpr int32_t kEffectFloatingSprites = 111;
-inline constexpr int32_t kEffectBandOfLight = 112;
+inline constexpr int32_t kEffectBandSweep = 112;
 inline constexpr int32_t kEffectFillColor = 113;
 
 // The transitions that kEffectTransition plays, numbered from 0.

@@ -19,7 +19,7 @@ std::vector<Showcase> GetFadeShowcases() {
       {kEffectStaticFill, "Static fill", {200, 170, 90}},
       {kEffectBoxWipe, "Box wipe", {20, 480, 50, 240, 200, 8}},
       {kEffectAlphaGradient, "Alpha gradient", {20}, kFigure},
-      {kEffectBandOfLight, "Band of light", {20, 3, 160, 40}, kFigure},
+      {kEffectBandSweep, "Band of light", {20, 3, 160, 40}, kFigure},
       {kEffectFillColor, "Fill colour", {20, 110, 70, 140}},
   };
 }

@@ -23,7 +23,7 @@ std::vector<Showcase> GetGeometryShowcases() {
        40},
       {kEffectCenterBand, "Centre band", {20, 240}, kDay, {{13, kNight}}},
       {kEffectSliceSlide, "Slice and slide", {20, 30, 80, 400, 300, 2, 3, 75}, kMaskedDay},
-      {kEffectWaterfall, "Waterfall", {9999, 272, 60, 480, -1, 600, 20}, kCells, {}, 40},
+      {kEffectVerticalScroll, "Waterfall", {9999, 272, 60, 480, -1, 600, 20}, kCells, {}, 40},
       {kEffectWrapScroll, "Wrap scroll", {0, -20}, kDay, {}, 40},
       {kEffectLayerShake,
        "Layer shake",

@@ -40,7 +40,7 @@ std::vector<Showcase> GetParticleShowcases() {
        40},
       {kEffectLightStreaks, "Light streaks", {40, 40, 200, 3, -50, 255, 245, 210}, kNight, {}, 40},
       {kEffectOrbit, "Orbit", {0, 64, 64, 4, 4, 90, 3, 4, 2, 30, 390}, kCells, {}, 40},
-      {kEffectEdgeSprites,
+      {kEffectBoundedWanderingSprites,
        "Sprites on an edge",
        {0, 64, 64, 12, 3, 4, 4, 2, 30, 10, 8},
        kCells,
