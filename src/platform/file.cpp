@@ -16,9 +16,6 @@
 namespace hextale {
 namespace {
 
-/// Nothing that is read whole comes near this, so a larger file is not one of ours.
-constexpr int64_t kMaxWholeFileSize = 1 << 30;
-
 /// The folders and the file of a name; none when it is absolute or climbs out of the game folder.
 std::vector<std::string_view> SplitName(std::string_view name) {
   if (name.find('\0') != name.npos) return {};
@@ -92,6 +89,12 @@ void FlushFolderOf(const std::string& path) {
   close(descriptor);
 }
 
+std::optional<Bytes> ReadWhole(const File& file) {
+  Bytes contents(file.GetSize());
+  if (file.ReadAt(0, contents) != contents.size()) return std::nullopt;
+  return contents;
+}
+
 }  // namespace
 
 File::~File() { close(descriptor_); }
@@ -119,12 +122,17 @@ std::unique_ptr<File> OpenFile(std::string_view name) {
   return std::make_unique<File>(descriptor, status.st_size);
 }
 
-std::optional<Bytes> ReadFile(std::string_view name) {
+std::optional<Bytes> ReadFile(std::string_view name, int64_t maxBytes) {
   const auto file = OpenFile(name);
-  if (!file || file->GetSize() > kMaxWholeFileSize) return std::nullopt;
-  Bytes contents(file->GetSize());
-  if (file->ReadAt(0, contents) != contents.size()) return std::nullopt;
-  return contents;
+  if (!file || file->GetSize() > maxBytes) return std::nullopt;
+  return ReadWhole(*file);
+}
+
+std::optional<Bytes> ReadFileOrEmpty(std::string_view name, int64_t maxBytes) {
+  const auto file = OpenFile(name);
+  if (!file) return std::nullopt;
+  if (file->GetSize() > maxBytes) return Bytes();
+  return ReadWhole(*file);
 }
 
 bool FileExists(std::string_view name) { return Exists(ResolveName(name)); }

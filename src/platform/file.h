@@ -33,8 +33,15 @@ class File {
 /// Null when the file is missing or cannot be read.
 std::unique_ptr<File> OpenFile(std::string_view name);
 
-/// The whole file, or nothing when any of it cannot be read.
-std::optional<Bytes> ReadFile(std::string_view name);
+/// The whole file, or nothing when it is missing, any of it cannot be read, or it is larger than
+/// `maxBytes`. The size is looked at before anything is read, so a file far larger than its kind
+/// can be costs neither time nor memory. Each kind of file names its own bound.
+std::optional<Bytes> ReadFile(std::string_view name, int64_t maxBytes);
+
+/// As ReadFile, except that a file larger than `maxBytes` gives no bytes instead of nothing: for
+/// readers that treat a file too large for its kind as a damaged one, and a missing or unreadable
+/// file otherwise.
+std::optional<Bytes> ReadFileOrEmpty(std::string_view name, int64_t maxBytes);
 
 /// Whether anything has that name, readable or not.
 bool FileExists(std::string_view name);

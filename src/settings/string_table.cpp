@@ -10,9 +10,9 @@
 namespace hextale {
 
 bool CStringTable::LoadText(std::string_view path, bool invert) {
-  std::optional<Bytes> contents = ReadFile(path);
+  std::optional<Bytes> contents = ReadFile(path, kMaxFileSize);
   if (!contents) {
-    // A file that opens but cannot be read whole is too large to hold.
+    // A file that opens but cannot be read whole is too large to hold, and is not read at all.
     OpenFile(path) ? ShowBox(Cp932("メモリー不足にゃ"), "ERROR") : ShowBox(path, "file not found");
     return false;
   }

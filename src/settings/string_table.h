@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,9 +12,12 @@ namespace hextale {
 class CStringTable {
  public:
   static constexpr size_t kMaxCellLength = 63;
+  /// The largest list file: many times a list of ten thousand names or a settings file with a key
+  /// for every button of every screen, yet little enough to hold.
+  static constexpr int64_t kMaxFileSize = 4 << 20;
 
   /// Appends the cells of a file, whose bits may be stored inverted. Reports problems in a box;
-  /// false when the file is missing.
+  /// false when the file is missing, or too large to hold.
   bool LoadText(std::string_view path, bool invert = false);
 
   /// Appends the cells of a list that is in memory already.

@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -14,7 +15,7 @@ namespace {
 using Files = PlatformTest;
 
 std::string Contents(std::string_view utf8Name) {
-  const auto bytes = ReadFile(Cp932(utf8Name));
+  const auto bytes = ReadFile(Cp932(utf8Name), 16);
   return bytes ? std::string(AsText(*bytes)) : "missing";
 }
 
@@ -28,6 +29,29 @@ TEST_F(Files, OpenByTheGamesNames) {
   EXPECT_EQ(Contents("表\\ヂ.txt"), "missing");  // Its trail byte is an 'a'.
   EXPECT_EQ(Contents("raw\\音.txt"), "raw");
   EXPECT_EQ(Contents("data"), "missing");
+}
+
+// A file larger than its bound is refused before it is read: a sparse one of 1 GiB costs nothing.
+TEST_F(Files, AreReadWholeOnlyWithinTheirBound) {
+  constexpr int64_t kHuge = (int64_t{1} << 30) - 1;
+  folder.WriteText("fits.txt", "0123456789");
+  folder.WriteText("huge.txt", "");
+  ASSERT_EQ(truncate(folder.PathOf("huge.txt").c_str(), kHuge), 0);
+  const struct {
+    const char* name;
+    int64_t maxBytes;
+    std::optional<std::string> read, readOrEmpty;
+  } cases[] = {{"fits.txt", 10, "0123456789", "0123456789"},
+               {"fits.txt", 9, std::nullopt, ""},
+               {"huge.txt", kHuge - 1, std::nullopt, ""},
+               {"missing.txt", 10, std::nullopt, std::nullopt}};
+  const auto text = [](const std::optional<Bytes>& bytes) -> std::optional<std::string> {
+    return bytes ? std::optional(std::string(AsText(*bytes))) : std::nullopt;
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(text(ReadFile(c.name, c.maxBytes)), c.read) << c.name << " " << c.maxBytes;
+    EXPECT_EQ(text(ReadFileOrEmpty(c.name, c.maxBytes)), c.readOrEmpty) << c.name;
+  }
 }
 
 TEST_F(Files, NeverLeaveTheGameFolder) {

@@ -2,8 +2,10 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <numeric>
 
 #include "authoring/picture_writer.h"
@@ -564,6 +566,66 @@ TEST_F(SaveLoadTest, OnlyWholeFilesOfAFittingVersionCanBeChosen) {
   LoadInNewProcess();
   EXPECT_EQ(Game().GetCurrentMode(), kModePrintMessage);
   EXPECT_THAT(platform.boxes, ElementsAre("LOADDWQ ERROR: bg\\bg_scenery1"));
+}
+
+/// The most memory that this process has held at once.
+int64_t GetPeakMemory() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stoll(line.substr(6)) << 10;
+  }
+  return -1;
+}
+
+// Every slot, both system files, a list, a settings file, a script and the title's background are
+// as large as a file could be read whole before: each is refused unread, as a damaged file of its
+// kind is, so the game starts and the load screen opens at once, in little memory.
+TEST_F(GameTest, FilesFarLargerThanTheirKindsCanBeAreRefusedUnread) {
+  constexpr int kSlots = 12;
+  constexpr int64_t kSwollen = (int64_t{1} << 30) - 1;
+  constexpr int kGlobalVariable = 200;
+  Start();
+  PlayCommon("title");
+  ClickUntilMode(kNewGameOnTitle, kModePrintMessage);
+  Game().SetVar(kGlobalVariable, 5);
+  Game().SaveSystemFile();
+  Game().EnterSystemScreen(kModeSave, kModePrintMessage);
+  ASSERT_TRUE(CSaveSlot(Game(), {}, nullptr).Save(0));
+  player.reset();
+
+  // The first slot keeps its save in front, which a reader that took the whole file would load.
+  fs::resize_file(folder.PathOf(kFirstFile), kSwollen);
+  std::vector<std::string> swollen = {"sav\\sysfile.sav",        "sav\\sysfile.org",
+                                      "init\\messageWindow.xtx", "spt\\bgmlist.xtx",
+                                      "spt\\opening.spt",        "dwq\\bg\\bg_prelude0.dwq"};
+  for (int slot = 1; slot < kSlots; ++slot) swollen.push_back(GetSavePath(slot));
+  for (const std::string& name : swollen) {
+    folder.Write(name, {});
+    fs::resize_file(folder.PathOf(name), kSwollen);
+  }
+
+  Start();
+  PlayCommon("title");
+  const auto clicked = std::chrono::steady_clock::now();
+  player->Click(kLoadOnTitle);
+  ASSERT_TRUE(player->UntilMode(kModeLoad, 40));
+  player->Frames(1);
+  EXPECT_LT(std::chrono::steady_clock::now() - clicked, std::chrono::seconds(1));
+  EXPECT_LT(GetPeakMemory(), 150 << 20);
+
+  EXPECT_EQ(Game().GetVar(kGlobalVariable), 0) << "the system file takes its defaults";
+  EXPECT_THAT(std::exchange(platform.boxes, {}),
+              ElementsAre("ERROR: メモリー不足にゃ", "ERROR: メモリー不足にゃ",
+                          "SystemCommand LOADDWQ ERROR: bg\\bg_prelude0"));
+  for (int slot = 0; slot < kSlots; ++slot) {
+    CSaveSlot damaged(Game(), {}, nullptr);
+    damaged.ReadSummary(slot);
+    EXPECT_TRUE(damaged.HasData() && !damaged.IsLoadable()) << slot;
+  }
+  EXPECT_FALSE(CSaveSlot(Game(), {}, nullptr).Load(0));
+  EXPECT_THAT(platform.boxes, ElementsAre(HasSubstr("LOAD ERROR: sav\\data0.sav")));
+  player.reset();
+  EXPECT_LT(fs::file_size(folder.PathOf("sav\\sysfile.sav")), 1u << 20) << "it is replaced";
 }
 
 }  // namespace

@@ -65,6 +65,11 @@ int DamageFiles(const TestFolder& folder, const std::string& pattern, Damage dam
   for (const std::string name : ListFiles(folder.GetRoot())) {
     if (fnmatch(pattern.c_str(), name.c_str(), 0) != 0) continue;
     ++count;
+    if (damage == Damage::kSwollen) {
+      folder.Write(name, {});
+      fs::resize_file(folder.PathOf(name), kSwollenFileSize);
+      continue;
+    }
     Bytes contents = folder.Read(name);
     contents.resize(damage == Damage::kCutInHalf ? contents.size() / 2 : 0);
     damage == Damage::kMissing ? folder.Remove(name) : folder.Write(name, contents);

@@ -1,13 +1,18 @@
 // Plays the sample with some of its files missing or cut.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace hextale {
 
-enum class Damage { kMissing, kCutInHalf, kCutToNothing };
+/// A swollen file is as large as a file can be read whole today, 1 GiB - 1 byte, of zeros. It is
+/// sparse, so it costs no disk.
+enum class Damage { kMissing, kCutInHalf, kCutToNothing, kSwollen };
+
+inline constexpr int64_t kSwollenFileSize = (int64_t{1} << 30) - 1;
 
 /// Patterns of file names: "*" for the whole folder, one like "dwq/bg/*.dwq" for each kind of file,
 /// the name of each settings file, list and table, since every one is a kind of its own, and the

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <limits>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -42,7 +43,7 @@ std::string GetFileName(int file) {
 Progress ReadProgress() {
   Progress progress;
   for (int file = 0; file < kProgressFileCount; ++file) {
-    progress[file] = ReadFile(GetFileName(file));
+    progress[file] = ReadFile(GetFileName(file), std::numeric_limits<int64_t>::max());
   }
   return progress;
 }

@@ -46,7 +46,8 @@ bool PlayDamaged(const std::string& pattern) {
     const char* name;
   } cases[] = {{Damage::kMissing, "missing"},
                {Damage::kCutInHalf, "cut in half"},
-               {Damage::kCutToNothing, "cut to nothing"}};
+               {Damage::kCutToNothing, "cut to nothing"},
+               {Damage::kSwollen, "swollen"}};
   for (const auto& [damage, name] : cases) {
     const DamageReport report = PlayDamagedSample(pattern, damage);
     if (report.files == 0) return PrintVerdict(pattern, "no such file");

@@ -58,6 +58,15 @@ TEST(DamagedSample, ShowsTheBoxesOfItsKindOfFile) {
       {"init/title.xtx", Damage::kMissing, {"file not found: init\\title.xtx"}},
       {"spt/var.fxf", Damage::kMissing, {"file not found: spt\\var.fxf", "var not found: *"}},
       {"dwq/bg/*.dwq", Damage::kCutInHalf, {"SystemCommand LOADDWQ ERROR: bg\\*"}},
+      // Files far larger than their kinds can be are refused unread, as damaged ones; a list
+      // says that it is too large to hold.
+      {"[cmvw]*", Damage::kSwollen, {}},
+      {"data/*", Damage::kSwollen, {}},
+      {"sysdat.hld", Damage::kSwollen, {}},
+      {"sav/*", Damage::kSwollen, {"LOAD ERROR: sav\\data*"}},
+      {"init/title.xtx", Damage::kSwollen, {"ERROR: メモリー不足にゃ"}},
+      {"spt/var.fxf", Damage::kSwollen, {"ERROR: メモリー不足にゃ", "var not found: *"}},
+      {"dwq/bg/*.dwq", Damage::kSwollen, {"SystemCommand LOADDWQ ERROR: bg\\*"}},
   };
   for (const auto& c : cases) {
     const DamageReport report = PlayDamagedSample(c.pattern, c.damage);

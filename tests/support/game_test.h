@@ -49,6 +49,7 @@ class GameTest : public PlatformTest {
     ASSERT_TRUE(player->Until([&] { return Game().GetCurrentMode() != kModeLoad; }, 40));
   }
 
+  static constexpr Point kNewGameOnTitle{200, 289};
   static constexpr Point kLoadOnTitle{200, 345};
   static constexpr Point kFirstSaveSlot{120, 150};
 

@@ -522,6 +522,8 @@ class CCommonGame : public CScriptCallback, public CGameHooks {
 
   const CSaveSlotLayout& GetSaveSlotLayout() const;
   int32_t GetDataVersion() const;
+  /// The most bytes that a save file of this game can hold.
+  int64_t GetMaxSaveFileSize() const;
   /// Nothing when the game's class cannot write its extension.
   std::optional<SavedGame> WriteSavedGame();
   /// Whether all of a save makes sense to this game. Changes nothing.

@@ -68,6 +68,10 @@ const CSaveSlotLayout& CCommonGame::GetSaveSlotLayout() const { return saving_->
 
 int32_t CCommonGame::GetDataVersion() const { return saving_->dataVersion; }
 
+int64_t CCommonGame::GetMaxSaveFileSize() const {
+  return SavedGame::GetMaxFileSize(saving_->extensionSizes);
+}
+
 void CCommonGame::SetSavedTextMode(int mode) { saving_->textMode = mode; }
 
 int CCommonGame::GetHeroineNumber() const { return saving_->heroineNumber; }

@@ -23,7 +23,9 @@ ByteView GetBody(ByteView file) {
 }  // namespace
 
 CSceneTable CSceneTable::Load() {
-  if (const auto file = ReadFile("spt\\scene.dat")) return CSceneTable(*file);
+  // The table of a game with a thousand scenes in each of a hundred groups is under 1 MiB.
+  constexpr int64_t kMaxFileSize = 4 << 20;
+  if (const auto file = ReadFileOrEmpty("spt\\scene.dat", kMaxFileSize)) return CSceneTable(*file);
   ShowBox(Cp932("spt\\scene.datがみつからにゃいよ"), "ERROR");
   constexpr int32_t kOneScene[] = {0, 1, 1, 2, 1, 1};
   return CSceneTable(BytesOf(kOneScene));

@@ -32,7 +32,7 @@ CSaveSlot::CSaveSlot(CCommonGame& game, Point position, const CPicture* backgrou
 }
 
 void CSaveSlot::ReadSummary(int number) {
-  const auto file = ReadFile(GetSavePath(number));
+  const auto file = ReadFileOrEmpty(GetSavePath(number), game_.GetMaxSaveFileSize());
   const auto save = file ? SavedGame::Parse(*file) : std::nullopt;
   damaged_ = file && !save;
   summary_.reset();
@@ -60,7 +60,7 @@ bool CSaveSlot::Save(int number) {
 
 bool CSaveSlot::Load(int number) {
   const std::string path = GetSavePath(number);
-  const auto file = ReadFile(path);
+  const auto file = ReadFileOrEmpty(path, game_.GetMaxSaveFileSize());
   const auto save = file ? SavedGame::Parse(*file) : std::nullopt;
   if (!save || !game_.CanResume(*save)) {
     ShowBox(fmt::format("{} is damaged or does not fit this game, and was not loaded.", path),

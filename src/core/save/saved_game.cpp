@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/save/save_chunk_header.h"
+#include "media/graphics/screen.h"
 
 namespace hextale {
 namespace {
@@ -35,6 +36,11 @@ struct SaveInfo {
   }
 };
 static_assert(sizeof(SaveInfo) == 32);
+
+/// A chunk is read into a buffer of the screen's pixels, so none can be larger.
+constexpr int64_t kMaxChunkSize = int64_t{kScreenWidth} * kScreenHeight * sizeof(Pixel);
+
+constexpr int64_t ChunkSize(int64_t body) { return sizeof(SaveChunkHeader) + body; }
 
 /// The pixels follow.
 struct MiniCgHeader {
@@ -114,6 +120,17 @@ Bytes SavedGame::Serialize() const {
     WriteChunk(file, kFirstExtChunk + i, fmt::format("EXT{}", i + 1), extensions[i]);
   }
   return file.GetBytes();
+}
+
+int64_t SavedGame::GetMaxFileSize(std::span<const size_t> extensionSizes) {
+  int64_t size = ChunkSize(0) + ChunkSize(sizeof(SaveInfo)) + ChunkSize(sizeof(status)) +
+                 kMaxChunkSize + ChunkSize(sizeof(variables)) + ChunkSize(sizeof(layers)) +
+                 ChunkSize(sizeof(layerPictures)) + ChunkSize(sizeof(texts)) +
+                 ChunkSize(sizeof(SubModeTable));
+  for (const size_t body : extensionSizes) {
+    size += std::max(ChunkSize(static_cast<int64_t>(body)), kMaxChunkSize);
+  }
+  return size;
 }
 
 std::optional<SavedGame> SavedGame::Parse(ByteView bytes) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,10 @@ struct SavedGame {
 
   /// Nothing unless the file is complete and its sizes add up. The values are not judged here.
   static std::optional<SavedGame> Parse(ByteView bytes);
+  /// The most that a save of a game with extension chunks of these sizes can hold: each chunk as
+  /// the layout fixes it, a thumbnail of at most a screen's pixels, and each extension of its size
+  /// or, for one written with another size, at most a screen's pixels. A larger file is damaged.
+  static int64_t GetMaxFileSize(std::span<const size_t> extensionSizes);
   Bytes Serialize() const;
 
   std::string headerName;

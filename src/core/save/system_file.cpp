@@ -79,10 +79,13 @@ void CSystemFile::Reset() {
 }
 
 bool CSystemFile::Load(bool showMessage) {
+  // The reader passes over what a block has beyond its size here, so a file may be larger than
+  // ours; one many times as large is damaged.
+  constexpr int64_t kMaxFileSize = 16 * (sizeof(Blocks) + kBlockCount * sizeof(SaveChunkHeader));
   Reset();
-  std::optional<Bytes> file = ReadFile(kPath);
+  std::optional<Bytes> file = ReadFileOrEmpty(kPath, kMaxFileSize);
   fileIsUnreadable_ = !file && FileExists(kPath);
-  if (!file) file = ReadFile(kFallbackPath);
+  if (!file) file = ReadFileOrEmpty(kFallbackPath, kMaxFileSize);
   if (!file) {
     if (showMessage) ReportProblem("見つかりません");
     Save(/*showMessage=*/false);

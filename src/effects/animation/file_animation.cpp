@@ -18,6 +18,10 @@ struct FileAnimationParams {
   int32_t readsOnlyOnce = 0;  ///< Trusts the screen to keep a file's picture until the next.
 };
 
+/// The headers, a whole palette and a screen of rows: what a frame file can hold.
+constexpr int64_t kMaxFrameFileSize = sizeof(DwqHeader) + sizeof(BitmapHeaders) +
+                                      sizeof(DwqReader::Palette) + kScreenWidth * kScreenHeight;
+
 /// The rows are taken to be as wide as the screen, whatever the headers say.
 void DrawFrameFile(ByteView contents) {
   ByteReader file(contents);
@@ -47,8 +51,9 @@ class CEffectFileAnimation : public CEffect<FileAnimationParams> {
     const int number = frame / std::max(p.framesPerFile, 1);
     if (p.readsOnlyOnce && number == lastRead_) return;
     lastRead_ = number;
-    const auto contents = ReadFile(fmt::format("dwq\\an\\an{:03}{:03}.dwq",
-                                               p.animation % kThreeDigits, number % kThreeDigits));
+    const auto contents = ReadFile(
+        fmt::format("dwq\\an\\an{:03}{:03}.dwq", p.animation % kThreeDigits, number % kThreeDigits),
+        kMaxFrameFileSize);
     if (contents) DrawFrameFile(*contents);
   }
 

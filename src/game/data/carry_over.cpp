@@ -46,6 +46,11 @@ void RepairImage(CarryOverData& image) {
   // Of the areas only the achieved missions are used, and they are flags.
 }
 
+/// The file holds one image and nothing else; a larger one is damaged.
+std::optional<Bytes> ReadImageFile() {
+  return ReadFileOrEmpty(kCarryOverFile, sizeof(CarryOverData));
+}
+
 /// Null when the contents are short.
 std::unique_ptr<CarryOverData> ParseImage(ByteView contents) {
   auto image = std::make_unique<CarryOverData>();
@@ -87,7 +92,7 @@ void MergeProgress(CarryOverData& image) {
 bool CreateSysDat() { return WriteFile(kCarryOverFile, BytesOf(*MakeFirstImage())); }
 
 bool LoadSysDat() {
-  const auto image = ParseImage(ReadFile(kCarryOverFile).value_or(Bytes()));
+  const auto image = ParseImage(ReadImageFile().value_or(Bytes()));
   if (!image) return false;
   GameTables& tables = Tables();
   tables.system.points = image->points;
@@ -103,7 +108,7 @@ bool LoadSysDat() {
 }
 
 bool MergeSysDat() {
-  const auto contents = ReadFile(kCarryOverFile);
+  const auto contents = ReadImageFile();
   // A file that cannot be read just now may still hold all the progress so far.
   if (!contents && FileExists(kCarryOverFile)) return false;
   auto image = contents ? ParseImage(*contents) : nullptr;

@@ -35,9 +35,12 @@ void LoadTable(std::string_view name, std::array<Row, N>& table) {
   EmptyUnsoundRows<Row>(name, table);
 }
 
+/// Far more places than a screen has room for.
+constexpr int64_t kMaxLayoutFileSize = 1 << 20;
+
 template <Record Row>
 void LoadLayout(std::string_view name, LayoutTable<Row>& table) {
-  const auto contents = ReadFile(name);
+  const auto contents = ReadFile(name, kMaxLayoutFileSize);
   if (!contents || contents->size() < sizeof(Row)) {
     DebugLine(fmt::format("{} is missing or short", name));
     return;

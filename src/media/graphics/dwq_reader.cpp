@@ -18,6 +18,29 @@ std::optional<Size> GetBitmapSize(const BitmapHeaders& headers) {
   return Size{headers.width, static_cast<int32_t>(height)};
 }
 
+bool HasMask(DwqType type) {
+  return type == DwqType::kMaskedBitmap || type == DwqType::kMaskedPackedBitmap ||
+         type == DwqType::kMaskedJpeg;
+}
+
+/// The headers, the palette and the rows of a plain bitmap.
+int64_t GetBitmapBlockSize(const BitmapHeaders& headers) {
+  const auto size = GetBitmapSize(headers);
+  if (!size) return sizeof headers;
+  const int64_t palette = headers.bitCount == 8 ? sizeof(DwqReader::Palette) : 0;
+  return sizeof headers + palette + BitmapStride(size->w, headers.bitCount) * size->h;
+}
+
+/// The largest block that other readers of the format take in one go.
+constexpr int64_t kClassicPartSize = 3 << 20;
+
+/// The headers, the palette and the packed rows of a mask or a packed bitmap. A packed row stores
+/// each byte in one byte or a run of zeros in two, so its rows take less than twice their size.
+int64_t GetMaxPackedPartSize(int64_t pixels) {
+  return std::max(kClassicPartSize,
+                  int64_t{sizeof(BitmapHeaders) + sizeof(DwqReader::Palette)} + 2 * pixels);
+}
+
 /// Applies one packed row to `row`, which holds the row above, and takes it from `packed`.
 bool UnpackRow(ByteView& packed, std::span<uint8_t> row) {
   const uint8_t* next = packed.data();
@@ -96,6 +119,36 @@ bool DwqReader::Read(bool keepPalette) {
     default:
       return ReadBitmap(keepPalette);
   }
+}
+
+int64_t DwqReader::GetExtent(ByteView head) {
+  ByteReader reader(head);
+  const auto header = reader.Read<DwqHeader>();
+  if (reader.Failed()) return head.size();
+  const auto bitmap = reader.Read<BitmapHeaders>();  // Zero when the file ends before them.
+  const auto bitmapSize = GetBitmapSize(bitmap);
+  const int64_t bitmapPixels = bitmapSize ? int64_t{bitmapSize->w} * bitmapSize->h : 0;
+  // Only a JPEG stream has no size but the header's; it is well under ten bytes a pixel.
+  const int64_t statedPixels = std::clamp(int64_t{header.width} * std::abs(int64_t{header.height}),
+                                          int64_t{0}, CPicture::kMaxPixels);
+  const int64_t maxStream = std::max(kClassicPartSize, 10 * statedPixels);
+
+  int64_t image = 0;
+  int64_t pixels = bitmapPixels;
+  switch (header.type) {
+    case DwqType::kJpeg:
+    case DwqType::kMaskedJpeg:
+      image = std::min<int64_t>(header.imagePartSize, maxStream);
+      pixels = statedPixels;
+      break;
+    case DwqType::kMaskedPackedBitmap:
+      image = std::min<int64_t>(header.imagePartSize, GetMaxPackedPartSize(bitmapPixels));
+      break;
+    default:
+      image = GetBitmapBlockSize(bitmap);
+  }
+  const int64_t mask = HasMask(header.type) ? GetMaxPackedPartSize(pixels) : 0;
+  return int64_t{sizeof header} + image + mask;
 }
 
 bool DwqReader::ReadJpeg(ByteView stream) {

@@ -29,6 +29,12 @@ class DwqReader {
   /// Takes the palette that follows `headers`. Nothing when it is too large or cut short.
   static std::optional<Palette> ReadPalette(ByteReader& reader, const BitmapHeaders& headers);
 
+  /// What a file's first bytes must hold for GetExtent: its header and a bitmap's headers.
+  static constexpr size_t kHeadSize = sizeof(DwqHeader) + sizeof(BitmapHeaders);
+  /// The most bytes of a file that Read can use, as its first bytes state them. A file may be
+  /// cut after them, so that those bytes are all that is read of one far larger than it states.
+  static int64_t GetExtent(ByteView head);
+
  private:
   bool ReadJpeg(ByteView stream);
   bool ReadBitmap(bool keepPalette);

@@ -3,18 +3,13 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 
 #include "media/graphics/dwq_reader.h"
 #include "media/graphics/picture.h"
 #include "platform/file.h"
 
 namespace hextale {
-namespace {
-
-/// More than the largest picture needs.
-constexpr int64_t kMaxFileSize = 6 * CPicture::kMaxPixels;
-
-}  // namespace
 
 LoadResult PictureLoader::Load(std::string_view name, std::string_view folder, bool keepPalette,
                                CPicture& picture) {
@@ -33,7 +28,11 @@ LoadResult PictureLoader::Load(std::string_view name, std::string_view folder, b
 
 ByteView PictureLoader::ReadPart(const File& file, int64_t begin, int64_t end) {
   if (begin >= end || end > file.GetSize()) return {};
-  const size_t size = std::min(end - begin, kMaxFileSize);
+  // Only what the headers state is read, so a file that is far larger costs nothing.
+  std::array<uint8_t, DwqReader::kHeadSize> head{};
+  const size_t headSize =
+      file.ReadAt(begin, std::span(head).first(std::min<int64_t>(head.size(), end - begin)));
+  const size_t size = std::min(end - begin, DwqReader::GetExtent(std::span(head).first(headSize)));
   if (!readBuffer_.Reserve(size)) return {};
   return {readBuffer_.Get(), file.ReadAt(begin, {readBuffer_.Get(), size})};
 }

@@ -18,6 +18,9 @@ struct Category {
 constexpr Category kCategories[] = {{"ta", "ta"},      {"bg", "bg"},      {"ev", "ev"},
                                     {"sc", "sys\\sc"}, {"sm", "sys\\sm"}, {"sys", "sys"}};
 
+/// Room for 60,000 pictures with long names, many times a pack's.
+constexpr int64_t kMaxIndexSize = 16 << 20;
+
 /// Keeps a mistyped setting from stalling the start.
 constexpr int kMaxPackLevel = 10000;
 
@@ -73,7 +76,7 @@ PicturePackSet::PicturePackSet(int packLevel) {
     Entries& entries = categories_.emplace_back();
     for (int number = 0; number < std::min(packLevel, kMaxPackLevel); ++number) {
       const std::string stem = fmt::format("dwq\\{}{}", category.name, number);
-      const auto index = ReadFile(stem + ".gtb");
+      const auto index = ReadFile(stem + ".gtb", kMaxIndexSize);
       if (!index) continue;
       for (auto& [name, entry] : ParseIndex(*index, stem + ".gpk"))
         entries[name] = std::move(entry);

@@ -21,7 +21,9 @@ bool EndsName(char c) { return IsSeparator(c) || c == '\0' || c == '\r' || c == 
 std::string GetWgqPath(std::string_view name) { return fmt::format("wgq\\{}.wgq", name); }
 
 std::optional<CBgmPlaylist> CBgmPlaylist::Load(std::string_view name) {
-  if (const auto file = ReadFile(fmt::format("wgq\\{}.mml", name))) {
+  // A list of some thousands of names; a larger one is damaged, and plays nothing.
+  constexpr int64_t kMaxFileSize = 1 << 20;
+  if (const auto file = ReadFileOrEmpty(fmt::format("wgq\\{}.mml", name), kMaxFileSize)) {
     return CBgmPlaylist(std::string(AsText(*file)));
   }
   if (OpenFile(GetWgqPath(name))) return CBgmPlaylist(std::string(name));

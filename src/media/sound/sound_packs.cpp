@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "media/sound/vaw_file.h"
 #include "platform/file.h"
 
 namespace hextale {
@@ -9,13 +10,12 @@ namespace {
 
 constexpr size_t kPrefixLength = 2;
 constexpr size_t kMaxPacks = 100;
+/// An index of 350,000 voices of one speaker, many times what a game has.
+constexpr int64_t kMaxIndexSize = 4 << 20;
 
 std::optional<Bytes> ReadPackData(std::string_view prefix, uint32_t begin, uint32_t end) {
   const auto file = OpenFile(fmt::format("cdvaw\\{}.vpk", prefix));
-  if (!file || begin > end || end > file->GetSize()) return std::nullopt;
-  Bytes bytes(end - begin);
-  if (file->ReadAt(begin, bytes) != bytes.size()) return std::nullopt;
-  return bytes;
+  return file ? ReadVawFile(*file, begin, end) : std::nullopt;
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ const SoundPacks::Index* SoundPacks::LoadPackIndex(std::string_view prefix) {
     if (EqualsIgnoringCase(index.prefix, prefix)) return &index;
   }
   if (indexes_.size() == kMaxPacks) return nullptr;
-  const auto file = ReadFile(fmt::format("cdvaw\\{}.vtb", prefix));
+  const auto file = ReadFile(fmt::format("cdvaw\\{}.vtb", prefix), kMaxIndexSize);
   if (!file) return nullptr;
 
   Index& index = indexes_.emplace_back(Index{std::string(prefix)});

@@ -15,6 +15,10 @@ constexpr uint16_t kPcmFormatTag = 1;
 // Some encoders make the data a little longer than the RIFF size allows for.
 constexpr int64_t kRiffSizeSlack = 8192;
 constexpr uint32_t kMaxPcmBytes = 256 << 20;
+/// Vorbis takes far less room than the samples it makes, but its headers may outweigh a click.
+constexpr int64_t kOggHeaderRoom = 1 << 16;
+/// Holds the headers, whatever the format chunk carries besides the format.
+constexpr int64_t kHeadSize = 1 << 16;
 
 struct VawHeader {
   std::array<char, 57> unused;
@@ -76,7 +80,29 @@ std::optional<Bytes> DecodeBody(char type, ByteView body, PcmFormat format, size
   return Bytes(body.begin(), body.begin() + size);
 }
 
+/// How far a file with these first bytes can go: its body is the samples, or an Ogg stream that
+/// makes them. A damaged head leaves nothing more to read.
+int64_t GetVawExtent(ByteView head) {
+  ByteReader reader(head);
+  reader.Read<VawHeader>();
+  const auto riff = reader.Read<RiffHeader>();
+  reader.Take(riff.format.size);
+  const auto data = reader.Read<ChunkHeader>();
+  if (reader.Failed() || data.size > kMaxPcmBytes) return head.size();
+  const int64_t bodyStart = head.size() - reader.Remaining();
+  return bodyStart + data.size + kRiffSizeSlack + kOggHeaderRoom;
+}
+
 }  // namespace
+
+std::optional<Bytes> ReadVawFile(const File& file, int64_t begin, int64_t end) {
+  if (begin > end || end > file.GetSize()) return std::nullopt;
+  Bytes bytes(std::min(end - begin, kHeadSize));
+  if (file.ReadAt(begin, bytes) != bytes.size()) return std::nullopt;
+  bytes.resize(std::min(end - begin, GetVawExtent(bytes)));
+  if (file.ReadAt(begin, bytes) != bytes.size()) return std::nullopt;
+  return bytes;
+}
 
 std::optional<VawSound> DecodeVaw(ByteView file) {
   ByteReader reader(file);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "base/bytes.h"
+#include "platform/file.h"
 #include "platform/pcm_format.h"
 
 namespace hextale {
@@ -16,5 +17,9 @@ struct VawSound {
 
 /// Nothing for a damaged file. An Ogg body that ends early is made up with silence.
 std::optional<VawSound> DecodeVaw(ByteView file);
+
+/// The bytes from `begin` to at most `end` of `file` that a vaw file there can use, as its headers
+/// state them; nothing when they cannot be read. So one far larger than it states costs nothing.
+std::optional<Bytes> ReadVawFile(const File& file, int64_t begin, int64_t end);
 
 }  // namespace hextale

@@ -24,7 +24,8 @@ bool CWaveBuffer::Load(std::string_view folder, std::string_view name) {
   if (name.empty()) return false;
   const std::string path = folder.empty() ? fmt::format("vaw\\{}.vaw", name)
                                           : fmt::format("vaw\\{}\\{}.vaw", folder, name);
-  return ReadVaw(ReadFile(path), "");
+  const auto file = OpenFile(path);
+  return file && ReadVaw(ReadVawFile(*file, 0, file->GetSize()), "");
 }
 
 bool CWaveBuffer::LoadFromPack(std::string_view name) {

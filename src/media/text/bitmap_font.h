@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "base/bytes.h"
 #include "media/text/bitmap_font_file.h"
+#include "platform/file.h"
 
 namespace hextale {
 
@@ -22,8 +24,9 @@ class CBitmapFont {
   ByteView GetGlyph(uint16_t code);
 
  private:
-  Bytes file_;
+  std::unique_ptr<File> file_;  ///< Null when it is missing or damaged.
   GlyphPacking packing_;
+  Bytes glyph_;
   Bytes coverage_;
 };
 
