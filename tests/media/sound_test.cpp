@@ -239,6 +239,33 @@ TEST_F(WaveBufferTest, PackOffsetsAreCheckedAndTheLastRecordIsNoSound) {
   }
 }
 
+// A sound far larger than its headers state, loose or in a pack whose index says so, plays as it
+// is, and only what they state is read.
+TEST_F(WaveBufferTest, SoundsAreReadOnlyAsFarAsTheirHeadersState) {
+  for (const VawBody body : {VawBody::kPlain, VawBody::kOgg}) {
+    const Bytes vaw = EncodeVaw(MakeTone(300, 200), body);
+    folder.Write("vaw\\se\\a.vaw", vaw);
+    ByteWriter index;
+    for (const auto& [name, offset] :
+         {std::pair{"abHUGE..", int64_t{0}}, {"abEND...", kSwollenFileSize}}) {
+      index.Append(AsBytes(name));
+      index.Write(static_cast<uint32_t>(offset));
+    }
+    folder.Write("cdvaw\\ab.vtb", index.GetBytes());
+    folder.Write("cdvaw\\ab.vpk", vaw);
+    CWaveBuffer wave;
+    ASSERT_TRUE(wave.Load("se", "a"));
+    const Samples samples = SamplesOf(wave);
+    folder.Swell("vaw\\se\\a.vaw");
+    folder.Swell("cdvaw\\ab.vpk");
+    ASSERT_TRUE(wave.LoadFromPack("abHUGE.."));
+    EXPECT_EQ(SamplesOf(wave), samples);
+    ASSERT_TRUE(wave.Load("se", "a"));
+    EXPECT_EQ(SamplesOf(wave), samples);
+  }
+  EXPECT_LT(GetPeakMemory(), 150 << 20);
+}
+
 TEST_F(WaveBufferTest, KeepsAHundredPackIndexesAndLoadsNoFurtherPack) {
   const auto nameOf = [](int pack) {
     return std::string{char('a' + pack / 10), char('0' + pack % 10)};

@@ -5,7 +5,6 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <numeric>
 
 #include "authoring/picture_writer.h"
@@ -568,21 +567,11 @@ TEST_F(SaveLoadTest, OnlyWholeFilesOfAFittingVersionCanBeChosen) {
   EXPECT_THAT(platform.boxes, ElementsAre("LOADDWQ ERROR: bg\\bg_scenery1"));
 }
 
-/// The most memory that this process has held at once.
-int64_t GetPeakMemory() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmHWM:")) return std::stoll(line.substr(6)) << 10;
-  }
-  return -1;
-}
-
 // Every slot, both system files, a list, a settings file, a script and the title's background are
 // as large as a file could be read whole before: each is refused unread, as a damaged file of its
 // kind is, so the game starts and the load screen opens at once, in little memory.
 TEST_F(GameTest, FilesFarLargerThanTheirKindsCanBeAreRefusedUnread) {
   constexpr int kSlots = 12;
-  constexpr int64_t kSwollen = (int64_t{1} << 30) - 1;
   constexpr int kGlobalVariable = 200;
   Start();
   PlayCommon("title");
@@ -594,14 +583,14 @@ TEST_F(GameTest, FilesFarLargerThanTheirKindsCanBeAreRefusedUnread) {
   player.reset();
 
   // The first slot keeps its save in front, which a reader that took the whole file would load.
-  fs::resize_file(folder.PathOf(kFirstFile), kSwollen);
+  folder.Swell(kFirstFile);
   std::vector<std::string> swollen = {"sav\\sysfile.sav",        "sav\\sysfile.org",
                                       "init\\messageWindow.xtx", "spt\\bgmlist.xtx",
                                       "spt\\opening.spt",        "dwq\\bg\\bg_prelude0.dwq"};
   for (int slot = 1; slot < kSlots; ++slot) swollen.push_back(GetSavePath(slot));
   for (const std::string& name : swollen) {
     folder.Write(name, {});
-    fs::resize_file(folder.PathOf(name), kSwollen);
+    folder.Swell(name);
   }
 
   Start();

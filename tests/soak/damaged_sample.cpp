@@ -67,7 +67,7 @@ int DamageFiles(const TestFolder& folder, const std::string& pattern, Damage dam
     ++count;
     if (damage == Damage::kSwollen) {
       folder.Write(name, {});
-      fs::resize_file(folder.PathOf(name), kSwollenFileSize);
+      folder.Swell(name);
       continue;
     }
     Bytes contents = folder.Read(name);

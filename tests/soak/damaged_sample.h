@@ -1,18 +1,14 @@
 // Plays the sample with some of its files missing or cut.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace hextale {
 
-/// A swollen file is as large as a file can be read whole today, 1 GiB - 1 byte, of zeros. It is
-/// sparse, so it costs no disk.
+/// A swollen file is all zeros, and as large as any file could be read whole before.
 enum class Damage { kMissing, kCutInHalf, kCutToNothing, kSwollen };
-
-inline constexpr int64_t kSwollenFileSize = (int64_t{1} << 30) - 1;
 
 /// Patterns of file names: "*" for the whole folder, one like "dwq/bg/*.dwq" for each kind of file,
 /// the name of each settings file, list and table, since every one is a kind of its own, and the

@@ -21,6 +21,14 @@ std::string MakeTemporaryFolder() {
 
 }  // namespace
 
+int64_t GetPeakMemory() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stoll(line.substr(line.find(':') + 1)) << 10;
+  }
+  return -1;
+}
+
 std::string GetBuildFolder() { return fs::canonical("/proc/self/exe").parent_path().parent_path(); }
 
 TestFolder::TestFolder() : FolderWriter(MakeTemporaryFolder()) {}
@@ -47,6 +55,11 @@ void TestFolder::OverrideSettings(std::string_view name, std::string_view utf8) 
 Bytes TestFolder::Read(std::string_view name) const {
   std::ifstream file(PathOf(name), std::ios::binary);
   return Bytes(std::istreambuf_iterator<char>(file), {});
+}
+
+void TestFolder::Swell(std::string_view name) const {
+  Write(name, Read(name));  // Not through a link into the sample.
+  fs::resize_file(PathOf(name), kSwollenFileSize);
 }
 
 }  // namespace hextale

@@ -1,8 +1,16 @@
 #pragma once
 
+#include <cstdint>
+
 #include "authoring/folder_writer.h"
 
 namespace hextale {
+
+/// As large as any file could be read whole before: 1 GiB - 1 byte.
+inline constexpr int64_t kSwollenFileSize = (int64_t{1} << 30) - 1;
+
+/// The most memory that this process has held at once, in bytes.
+int64_t GetPeakMemory();
 
 /// The folder into which this test program was built.
 std::string GetBuildFolder();
@@ -23,6 +31,10 @@ class TestFolder : public FolderWriter {
 
   /// The file's contents; none when it is missing.
   Bytes Read(std::string_view name) const;
+
+  /// Makes the file kSwollenFileSize bytes long, with what it held in front and zeros after. It
+  /// is sparse, so it costs no disk.
+  void Swell(std::string_view name) const;
 };
 
 }  // namespace hextale

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -236,6 +237,46 @@ TEST_F(PicturePacks, TheHighestPackOfTheCategoryWinsOverLooseFiles) {
     const CPicture picture(Cp932(name));
     EXPECT_EQ(picture.IsValid() ? int(picture.GetPixels()[0]) : -1, id) << name;
   }
+}
+
+// A file far larger than its headers state, loose or the last of a pack, loads as it is, and only
+// what they state is read.
+TEST_F(PicturePacks, PicturesAreReadOnlyAsFarAsTheirHeadersState) {
+  Image masked = RandomImage({301, 5}, 1, true);
+  for (Pixel& pixel : masked.pixels) pixel &= 0x030303;  // Few enough colours for a palette.
+  Image opaque = masked;
+  opaque.mask.clear();
+  std::vector<Bytes> files;
+  for (const Image* image : {&masked, &opaque}) {
+    for (const auto encoding : {PictureEncoding::kTrueColor, PictureEncoding::kPaletted,
+                                PictureEncoding::kPacked, PictureEncoding::kJpeg}) {
+      files.push_back(EncodeDwq(*image, {.encoding = encoding}));
+    }
+  }
+  const auto names = [](size_t i) {
+    return std::pair(fmt::format("ev\\p{}", i), fmt::format("bg\\p{}", i));
+  };
+  for (size_t i = 0; i < files.size(); ++i) {
+    WritePicturePack(folder, "bg", i, {{fmt::format("p{}", i), files[i]}});
+    folder.Write("dwq\\" + names(i).first + ".dwq", files[i]);
+  }
+  const CGraphicsSystem graphics(files.size());
+  const auto contents = [](const CPicture& picture) {
+    return std::pair(PixelsOf(picture), MaskOf(picture));
+  };
+  std::vector<std::pair<std::vector<Pixel>, Bytes>> expected;
+  for (size_t i = 0; i < files.size(); ++i) {
+    const CPicture picture(names(i).first);
+    ASSERT_TRUE(picture.IsValid()) << i;
+    expected.push_back(contents(picture));
+    folder.Swell("dwq\\" + names(i).first + ".dwq");
+    folder.Swell(fmt::format("dwq\\bg{}.gpk", i));
+  }
+  for (size_t i = 0; i < files.size(); ++i) {
+    EXPECT_EQ(contents(CPicture(names(i).first)), expected[i]) << i;
+    EXPECT_EQ(contents(CPicture(names(i).second)), expected[i]) << i;
+  }
+  EXPECT_LT(GetPeakMemory(), 150 << 20);
 }
 
 TEST_F(Pictures, CapturesTakeWhatIsOnTheScreen) {

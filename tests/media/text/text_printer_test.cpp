@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <filesystem>
 #include <random>
 #include <set>
 
@@ -239,6 +240,23 @@ TEST_F(TextPrinterTest, BitmapFontUnpacksEachDepthAndRefusesDamage) {
     folder.Write("plm\\f.mft", AsBytes(damaged));
     EXPECT_EQ(CBitmapFont("f").GetSize(), 0);
   }
+}
+
+// A font is read a glyph at a time as it is drawn, so one of any size costs no memory.
+TEST_F(TextPrinterTest, BitmapFontIsReadAGlyphAtATime) {
+  constexpr int64_t kHeaderBytes = 64;
+  constexpr int64_t kGlyphBytes = 64;
+  const std::string header = std::string(41, ' ') + "004" + std::string(13, ' ') + "8      ";
+  folder.Write("plm\\f.mft", AsBytes(header + std::string(kGlyphBytes + 1, 0) + '\xE4'));
+  const int64_t glyphs = (kSwollenFileSize - kHeaderBytes) / kGlyphBytes;
+  std::filesystem::resize_file(folder.PathOf("plm\\f.mft"), kHeaderBytes + glyphs * kGlyphBytes);
+  CBitmapFont font("f");
+  EXPECT_EQ(font.GetGlyph(0x8140)[1], 0xE4);
+  EXPECT_EQ(std::ranges::count(font.GetGlyph(0xEFFC), 0), 16);
+  // Now its glyphs are not whole.
+  std::filesystem::resize_file(folder.PathOf("plm\\f.mft"), kSwollenFileSize);
+  EXPECT_EQ(CBitmapFont("f").GetSize(), 0);
+  EXPECT_LT(GetPeakMemory(), 150 << 20);
 }
 
 TEST(TextCache, KeepsRecentLinesIntactAsTheRingWraps) {
