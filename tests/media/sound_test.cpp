@@ -263,7 +263,7 @@ TEST_F(WaveBufferTest, SoundsAreReadOnlyAsFarAsTheirHeadersState) {
     ASSERT_TRUE(wave.Load("se", "a"));
     EXPECT_EQ(SamplesOf(wave), samples);
   }
-  EXPECT_LT(GetPeakMemory(), 150 << 20);
+  EXPECT_LT(GetPeakMemory(), kPeakMemoryLimit);
 }
 
 TEST_F(WaveBufferTest, KeepsAHundredPackIndexesAndLoadsNoFurtherPack) {

@@ -600,7 +600,7 @@ TEST_F(GameTest, FilesFarLargerThanTheirKindsCanBeAreRefusedUnread) {
   ASSERT_TRUE(player->UntilMode(kModeLoad, 40));
   player->Frames(1);
   EXPECT_LT(std::chrono::steady_clock::now() - clicked, std::chrono::seconds(1));
-  EXPECT_LT(GetPeakMemory(), 150 << 20);
+  EXPECT_LT(GetPeakMemory(), kPeakMemoryLimit);
 
   EXPECT_EQ(Game().GetVar(kGlobalVariable), 0) << "the system file takes its defaults";
   EXPECT_THAT(std::exchange(platform.boxes, {}),

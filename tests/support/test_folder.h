@@ -12,6 +12,14 @@ inline constexpr int64_t kSwollenFileSize = (int64_t{1} << 30) - 1;
 /// The most memory that this process has held at once, in bytes.
 int64_t GetPeakMemory();
 
+/// What a test that plays over swollen files may hold at its peak. The address sanitizer's own
+/// memory counts too, so its builds are allowed more.
+#ifdef __SANITIZE_ADDRESS__
+inline constexpr int64_t kPeakMemoryLimit = 400 << 20;
+#else
+inline constexpr int64_t kPeakMemoryLimit = 150 << 20;
+#endif
+
 /// The folder into which this test program was built.
 std::string GetBuildFolder();
 

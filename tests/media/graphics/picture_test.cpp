@@ -276,7 +276,7 @@ TEST_F(PicturePacks, PicturesAreReadOnlyAsFarAsTheirHeadersState) {
     EXPECT_EQ(contents(CPicture(names(i).first)), expected[i]) << i;
     EXPECT_EQ(contents(CPicture(names(i).second)), expected[i]) << i;
   }
-  EXPECT_LT(GetPeakMemory(), 150 << 20);
+  EXPECT_LT(GetPeakMemory(), kPeakMemoryLimit);
 }
 
 TEST_F(Pictures, CapturesTakeWhatIsOnTheScreen) {

@@ -256,7 +256,7 @@ TEST_F(TextPrinterTest, BitmapFontIsReadAGlyphAtATime) {
   // Now its glyphs are not whole.
   std::filesystem::resize_file(folder.PathOf("plm\\f.mft"), kSwollenFileSize);
   EXPECT_EQ(CBitmapFont("f").GetSize(), 0);
-  EXPECT_LT(GetPeakMemory(), 150 << 20);
+  EXPECT_LT(GetPeakMemory(), kPeakMemoryLimit);
 }
 
 TEST(TextCache, KeepsRecentLinesIntactAsTheRingWraps) {
