@@ -37,7 +37,7 @@ struct SaveInfo {
 };
 static_assert(sizeof(SaveInfo) == 32);
 
-/// A chunk is read into a buffer of the screen's pixels, so none can be larger.
+/// The format keeps every chunk within a screen's worth of pixels.
 constexpr int64_t kMaxChunkSize = int64_t{kScreenWidth} * kScreenHeight * sizeof(Pixel);
 
 constexpr int64_t ChunkSize(int64_t body) { return sizeof(SaveChunkHeader) + body; }

@@ -31,13 +31,13 @@ int64_t GetBitmapBlockSize(const BitmapHeaders& headers) {
   return sizeof headers + palette + BitmapStride(size->w, headers.bitCount) * size->h;
 }
 
-/// The largest block that other readers of the format take in one go.
-constexpr int64_t kClassicPartSize = 3 << 20;
+/// Every part may have this much, whatever its picture's size.
+constexpr int64_t kMinPartRoom = 3 << 20;
 
 /// The headers, the palette and the packed rows of a mask or a packed bitmap. A packed row stores
 /// each byte in one byte or a run of zeros in two, so its rows take less than twice their size.
 int64_t GetMaxPackedPartSize(int64_t pixels) {
-  return std::max(kClassicPartSize,
+  return std::max(kMinPartRoom,
                   int64_t{sizeof(BitmapHeaders) + sizeof(DwqReader::Palette)} + 2 * pixels);
 }
 
@@ -131,7 +131,7 @@ int64_t DwqReader::GetExtent(ByteView head) {
   // Only a JPEG stream has no size but the header's; it is well under ten bytes a pixel.
   const int64_t statedPixels = std::clamp(int64_t{header.width} * std::abs(int64_t{header.height}),
                                           int64_t{0}, CPicture::kMaxPixels);
-  const int64_t maxStream = std::max(kClassicPartSize, 10 * statedPixels);
+  const int64_t maxStream = std::max(kMinPartRoom, 10 * statedPixels);
 
   int64_t image = 0;
   int64_t pixels = bitmapPixels;
