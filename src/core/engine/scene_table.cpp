@@ -23,7 +23,7 @@ ByteView GetBody(ByteView file) {
 }  // namespace
 
 CSceneTable CSceneTable::Load() {
-  // The table of a game with a thousand scenes in each of a hundred groups is under 1 MiB.
+  // A hundred groups of a thousand scenes with a few labels each take under 2 MiB.
   constexpr int64_t kMaxFileSize = 4 << 20;
   if (const auto file = ReadFileOrEmpty("spt\\scene.dat", kMaxFileSize)) return CSceneTable(*file);
   ShowBox(Cp932("spt\\scene.datがみつからにゃいよ"), "ERROR");
