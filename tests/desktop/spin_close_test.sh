@@ -19,6 +19,11 @@ closes_within_2s() {
   rm -f sav/sysfile.sav
   start_game
   eventually "the script spins" spins
+  closes_spinning_within_2s "$@"
+}
+
+# The same for a game that is already spinning.
+closes_spinning_within_2s() {
   local start=$(date +%s%N)
   "${@:2}"
   local deadline=$((SECONDS + 2 + 1))
@@ -43,3 +48,21 @@ closes_within_2s "the close button" close_button
 closes_within_2s "SIGTERM" terminate
 closes_within_2s "F9" f9
 [[ ! -s $work/stderr ]] || fail "there was a message: $(<"$work/stderr")"
+
+# Escape answers a box that the script shows in the middle of its frame. Though Escape closes the
+# game here, that press was the box's, and the script that spins on afterwards does not see it.
+"$build/bin/hextale-spinning-script" spt/sys.spt box
+sed -i '1i escKeyExitOffFlag 0' init/game.xtx
+rm -f sav/sysfile.sav
+start_game
+game_window=$window
+box_title='^SystemCommand LOADDWQ ERROR$'
+eventually "the missing picture shows a box" find_window "$box_title"
+xdotool windowactivate --sync "$window" key Escape
+eventually "Escape answers the box" eval '! find_window "$box_title"'
+window=$game_window
+sleep 1
+has_ended 2>/dev/null && fail "the Escape that answers a box leaves the game open"
+eventually "the script spins after the box" spins
+xdotool windowactivate --sync "$window"
+closes_spinning_within_2s "Escape after a box" xdotool key Escape

@@ -1,19 +1,24 @@
-// hextale-spinning-script FILE: writes a script for the sample whose first record jumps to itself,
-// so that it never yields.
+// hextale-spinning-script FILE [box]: writes a script for the sample whose first record jumps to
+// itself, so that it never yields. With "box" it first asks for a picture that is missing, which
+// shows a box, and spins once that is answered.
 
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "authoring/script_builder.h"
 #include "sample/script_keys.h"
 
 int main(int argc, char** argv) {
   using namespace hextale;
-  if (argc != 2) {
-    std::fputs("usage: hextale-spinning-script FILE\n", stderr);
+  const bool box = argc == 3 && std::string_view(argv[2]) == "box";
+  if (argc != 2 && !box) {
+    std::fputs("usage: hextale-spinning-script FILE [box]\n", stderr);
     return EXIT_FAILURE;
   }
-  const Bytes script = ScriptBuilder().Label("spin").Jump("spin").Build(kSampleScriptKeys);
+  ScriptBuilder builder;
+  if (box) builder.LoadPicture(0, "missing");
+  const Bytes script = builder.Label("spin").Jump("spin").Build(kSampleScriptKeys);
   std::FILE* file = std::fopen(argv[1], "wb");
   const bool written = file && std::fwrite(script.data(), 1, script.size(), file) == script.size();
   if (file && std::fclose(file) != 0) return EXIT_FAILURE;

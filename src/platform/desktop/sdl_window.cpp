@@ -117,15 +117,18 @@ int SdlWindow::NoteQueued(void* self, SDL_Event* event) {
   return 0;
 }
 
-// Only what the game would act on at once counts; it ignores repeats and keys with Alt.
+// Only what the game would act on at once counts; it ignores repeats and keys with Alt. A key
+// that goes to another window, such as a box's, is that window's to answer.
 void SdlWindow::NoteQueued(const SDL_Event& event) {
-  const bool ours =
-      event.type == SDL_WINDOWEVENT && event.window.windowID == SDL_GetWindowID(window_);
+  const uint32_t id = SDL_GetWindowID(window_);
+  const bool ours = event.type == SDL_WINDOWEVENT && event.window.windowID == id;
   if (event.type == SDL_QUIT || (ours && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
     closeQueued_ = true;
   }
   if (ours && event.window.event == SDL_WINDOWEVENT_EXPOSED) exposedWhileBusy_ = true;
-  if (event.type == SDL_KEYDOWN && !event.key.repeat && !(event.key.keysym.mod & KMOD_ALT)) {
+  const bool forUs = event.key.windowID == id || event.key.windowID == 0;
+  if (event.type == SDL_KEYDOWN && forUs && !event.key.repeat &&
+      !(event.key.keysym.mod & KMOD_ALT)) {
     if (const int key = ToVirtualKey(event.key.keysym); InRange(key, kKeyCount)) {
       keyDownQueued_[key] = true;
     }
