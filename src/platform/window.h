@@ -66,9 +66,10 @@ class Window {
   virtual void Wake() = 0;
   /// Queues a close request.
   virtual void PostClose() = 0;
-  /// Any thread, and cheap enough to ask often: whether a close request, or for kKeyDown a press of
-  /// the key `code`, is queued and not yet polled. While a frame runs the main thread keeps taking
-  /// the desktop's events in, so that a game thread that is busy for long can see them.
+  /// Any thread, and cheap enough to ask often: whether a close request, or for kKeyDown a fresh
+  /// press of the key `code` without Alt, is queued for this window and not yet polled. While a
+  /// frame runs the main thread keeps taking the desktop's events in, so that a game thread that is
+  /// busy for long can see them.
   virtual bool HasPendingEvent(WindowEvent::Type type, int code = 0) const = 0;
 
   /// What the next presents copy from. It keeps its contents.

@@ -25,6 +25,9 @@ class SpinningScript : public GameTest {
   /// Once the game thread spins in it, another thread sends `events`. Gives whether they closed the
   /// game; when they did not, a close request does.
   bool EventsCloseTheSpinningGame(std::string_view settings, std::vector<WindowEvent> events) {
+    // Each case starts from the sample's settings, not from those of the case before.
+    if (sampleGameSettings_.empty()) sampleGameSettings_ = folder.Read("init\\game.xtx");
+    folder.Write("init\\game.xtx", sampleGameSettings_);
     folder.OverrideSettings(
         "game", fmt::format("scriptKeyStart 0 scriptKeyStep 0 scriptAddStep 0 {}", settings));
     folder.OverrideSettings("nothing", "startupJumpScriptFlag 1");
@@ -50,6 +53,9 @@ class SpinningScript : public GameTest {
     sender.join();
     return !ignored;
   }
+
+ private:
+  Bytes sampleGameSettings_;
 };
 
 TEST(WindowTitle, ShowsAsMuchOfTheVersionAsTheSettingsAsk) {
@@ -176,7 +182,10 @@ TEST_F(SpinningScript, ACloseRequestOrAKeyThatClosesUnwindsItAndTheGameClosesAsE
                {"", {{kKeyDown, kKeyF9}}, true},
                {"", {{kKeyDown, kKeyEscape}, {kKeyDown, 'A'}, {kButtonDown, 0}}, false},
                {"escKeyExitOffFlag 0", {{kKeyDown, kKeyEscape}}, true},
-               {"f9KeyExitOffFlag 1", {{kKeyDown, kKeyF9}}, false}};
+               {"f9KeyExitOffFlag 1", {{kKeyDown, kKeyF9}}, false},
+               // Alt+F9 and a held F9 do not close between frames either.
+               {"", {{kKeyDown, kKeyF9, {}, /*alt=*/true}}, false},
+               {"", {{kKeyDown, kKeyF9, {}, false, /*repeat=*/true}}, false}};
   for (const auto& [settings, events, closes] : cases) {
     folder.Remove("sav\\sysfile.sav");
     EXPECT_EQ(EventsCloseTheSpinningGame(settings, events), closes) << settings << events[0].code;

@@ -36,7 +36,8 @@ bool HeadlessWindow::HasPendingEvent(WindowEvent::Type type, int code) const {
   ++pendingChecks_;
   const std::lock_guard lock(eventsMutex_);
   return std::ranges::any_of(events_, [&](const WindowEvent& event) {
-    return event.type == type && (type != WindowEvent::kKeyDown || event.code == code);
+    if (event.type != type) return false;
+    return type != WindowEvent::kKeyDown || (event.code == code && !event.alt && !event.repeat);
   });
 }
 
