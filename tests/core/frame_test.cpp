@@ -6,6 +6,7 @@
 
 #include "core/engine/mode_base.h"
 #include "core/engine/sub_mode_table.h"
+#include "core/save/system_file.h"
 #include "media/graphics/picture.h"
 #include "media/graphics/picture_caches.h"
 #include "media/graphics/screen.h"
@@ -171,6 +172,36 @@ TEST_F(Frame, ANestedLevelIgnoresACloseRequest) {
   ASSERT_TRUE(player->IsRunning());
   player->Quit();
   EXPECT_FALSE(player->IsRunning());
+}
+
+TEST_F(Frame, ACloseDuringALongRunInANestedLevelUnwindsAllLevelsUnlessTheFlagKeepsIt) {
+  for (const bool keepsOpen : {false, true}) {
+    folder.OverrideSettings("game", fmt::format("modalCannotCloseFlag {}", int{keepsOpen}));
+    StartRecording();
+    Nest(61);
+    Nest(62);
+    Game().SetVar(200, 9);
+    // What a script that runs for long gives its owner, after the player asked to close.
+    const std::string frame = RunFrame([this](RecordingMode&) {
+      player->GetWindow().Inject({WindowEvent::kClose});
+      Game().OnLongRun();
+      log += "went-on ";
+      return kNoMode;
+    });
+    EXPECT_EQ(frame, keepsOpen ? "C62 went-on P60 P61 P62 flip " : "C62 ") << keepsOpen;
+    player->Frames(1);
+    EXPECT_EQ(player->IsRunning(), keepsOpen);
+    if (keepsOpen) {
+      EXPECT_EQ(Unnest(), "C62 E62 back P60 P61 flip ");
+      EXPECT_EQ(Game().GetNestingLevel(), 1);
+      Unnest();
+      player->Quit();
+    }
+    player.reset();
+    CSystemFile onDisk({});
+    ASSERT_TRUE(onDisk.Load(false));
+    EXPECT_EQ(onDisk.GetGlobalVariables()[0], 9) << keepsOpen;
+  }
 }
 
 TEST_F(Frame, EscapeAndF9CloseAsTheSettingsSayButNeverDuringNameInput) {
