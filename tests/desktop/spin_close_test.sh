@@ -66,3 +66,9 @@ has_ended 2>/dev/null && fail "the Escape that answers a box leaves the game ope
 eventually "the script spins after the box" spins
 xdotool windowactivate --sync "$window"
 closes_spinning_within_2s "Escape after a box" xdotool key Escape
+
+# SIGTERM also ends a box that the script shows, and then the game.
+rm -f sav/sysfile.sav
+start_game
+eventually "the missing picture shows a box again" find_window "$box_title"
+closes_spinning_within_2s "SIGTERM during a box" terminate

@@ -9,6 +9,7 @@
 #include "base/bytes.h"
 #include "base/color.h"
 #include "base/text.h"
+#include "platform/desktop/close_signals.h"
 #include "platform/glyph_rasterizer.h"
 
 namespace hextale {
@@ -19,6 +20,8 @@ constexpr int kByteWidth = kTextHeight / 2;
 constexpr int kLineHeight = 26;
 constexpr size_t kMaxLineBytes = 72;
 constexpr int kMargin = 24;
+/// How often a box that waits looks for a signal that asks the program to end.
+constexpr int kSignalCheckMs = 50;
 constexpr Size kButtonSize{96, 34};
 constexpr uint8_t kPaper = 244;
 constexpr uint8_t kButtonFace = 220;
@@ -140,7 +143,11 @@ bool MattersLater(const SDL_Event& event) {
 bool AwaitAnswer(SDL_Window* window, const Layout& layout, Page& page) {
   std::vector<SDL_Event> kept;
   std::optional<bool> answer;
-  for (SDL_Event event; !answer && SDL_WaitEvent(&event);) {
+  while (!answer) {
+    // Such a signal answers the box as a close request would, and stays for the game to take.
+    if (HasCloseSignal()) answer = true;
+    SDL_Event event;
+    if (answer || !SDL_WaitEventTimeout(&event, kSignalCheckMs)) continue;
     // All window, key and mouse events have their window in the same place.
     if (event.type != SDL_QUIT && event.window.windowID == SDL_GetWindowID(window)) {
       if (event.type == SDL_WINDOWEVENT) page.ShowIn(window);
