@@ -32,27 +32,35 @@ void ReopeningAudioOut::Run() {
   int64_t silentSince = 0;
   int64_t skippedFrames = 0;
   int64_t nextTry = 0;
+  // Counted from the start of the silence, so that no rounding adds up.
+  const auto skipTo = [&](int64_t time) {
+    const int64_t frames = (time - silentSince) * kMixFormat.sampleRate / 1000;
+    mixer_.Skip(frames - skippedFrames);
+    skippedFrames = frames;
+  };
   while (true) {
     // A device that reports its loss wakes this at once; one that does not is asked now and then.
     if (wake_->Wait(device_ ? kCheckMs : kSilentStepMs) & kClose) return;
-    const int64_t now = clock_.Now();
+    int64_t now = clock_.Now();
     if (device_) {
       if (!device_->IsLost()) continue;
       device_.reset();
       DebugLine("The sound device is lost; sound goes on as soon as one opens.");
+      // A lost device moves the mixer on until it is closed, which may take a while.
+      now = clock_.Now();
       silentSince = now;
       skippedFrames = 0;
       nextTry = now;
     }
 
-    // Counted from the start of the silence, so that no rounding adds up.
-    const int64_t frames = (now - silentSince) * kMixFormat.sampleRate / 1000;
-    mixer_.Skip(frames - skippedFrames);
-    skippedFrames = frames;
+    skipTo(now);
     if (now < nextTry) continue;
     device_ = OpenDevice();
     nextTry = now + kRetryMs;
-    if (device_) DebugLine("The sound device is open again.");
+    if (!device_) continue;
+    // A device plays from the end of its opening, which may take a while too.
+    skipTo(clock_.Now());
+    DebugLine("The sound device is open again.");
   }
 }
 

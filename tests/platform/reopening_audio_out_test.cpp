@@ -37,12 +37,17 @@ struct Chunk {
 };
 
 /// Takes a buffer of samples every few milliseconds of the clock, and notes what it heard. Like a
-/// real one, a lost card goes on taking them at its pace, but they go nowhere.
+/// real one, a lost card goes on taking them at its pace, but they go nowhere, also while it takes
+/// `closeMs` to close.
 class FakeSoundCard : public AudioDevice {
  public:
   FakeSoundCard(Clock& clock, AudioMixer& mixer, std::function<void()> onLost, int number,
-                std::vector<Chunk>& heard, int& live)
-      : onLost_(std::move(onLost)), stop_(clock.CreateEvent()), live_(live) {
+                std::vector<Chunk>& heard, int& live, int closeMs)
+      : clock_(clock),
+        onLost_(std::move(onLost)),
+        stop_(clock.CreateEvent()),
+        live_(live),
+        closeMs_(closeMs) {
     ++live_;
     thread_ = clock.StartThread([this, &clock, &mixer, number, &heard] {
       std::vector<int16_t> samples(kCardStepFrames * kMixFormat.channels);
@@ -53,6 +58,7 @@ class FakeSoundCard : public AudioDevice {
     });
   }
   ~FakeSoundCard() override {
+    clock_.Sleep(closeMs_);
     stop_->Set();
     thread_.reset();
     --live_;
@@ -66,11 +72,13 @@ class FakeSoundCard : public AudioDevice {
   }
 
  private:
+  Clock& clock_;
   std::function<void()> onLost_;
   std::atomic<bool> lost_ = false;
   std::unique_ptr<Event> stop_;
   std::unique_ptr<Thread> thread_;
   int& live_;
+  int closeMs_;
 };
 
 /// Hands out sound cards, or refuses to while it has refusals left.
@@ -84,8 +92,9 @@ struct FakeMachine {
         --refusals;
         return nullptr;
       }
+      clock.Sleep(openMs);  // A card plays from the end of its opening, as SDL's do.
       auto made = std::make_unique<FakeSoundCard>(clock, mixer, std::move(onLost),
-                                                  int(attempts.size()), heard, liveCards);
+                                                  int(attempts.size()), heard, liveCards, closeMs);
       card = made.get();
       return made;
     };
@@ -93,6 +102,8 @@ struct FakeMachine {
 
   Clock& clock;
   int refusals = 0;
+  int openMs = 0;
+  int closeMs = 0;
   std::vector<int64_t> attempts;
   std::vector<Chunk> heard;
   FakeSoundCard* card = nullptr;
@@ -103,16 +114,24 @@ TEST(ReopeningAudioOut, ALostDeviceIsReopenedEveryFewSecondsAndTheSoundGoesOnInT
   const struct {
     bool tells;  ///< Whether the card reports its loss, or only answers when asked.
     int latestNoticeMs;
-  } cases[] = {{true, 0}, {false, ReopeningAudioOut::kCheckMs}};
+    int openMs;
+    int closeMs;  ///< While a lost card closes, it still moves the sound on.
+  } cases[] = {{true, 0, 0, 0},
+               {false, ReopeningAudioOut::kCheckMs, 0, 0},
+               {true, 0, 700, 0},
+               {true, 0, 0, 700}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.tells ? "told" : "asked");
+    SCOPED_TRACE(testing::Message() << "open " << c.openMs << " ms, close " << c.closeMs << " ms");
     VirtualClock clock;
     AudioMixer mixer;
     MixerVoice voice(mixer, kMixFormat, MakeRamp(20));
     voice.Play(false);
     FakeMachine machine(clock);
+    machine.closeMs = c.closeMs;
     auto out = ReopeningAudioOut::Open(clock, mixer, machine.GetOpener());
     ASSERT_TRUE(out);
+    machine.openMs = c.openMs;
 
     clock.Sleep(1000);
     machine.refusals = 3;
@@ -124,7 +143,7 @@ TEST(ReopeningAudioOut, ALostDeviceIsReopenedEveryFewSecondsAndTheSoundGoesOnInT
 
     // The first try follows the loss, then each refusal waits a few seconds for the next.
     ASSERT_EQ(machine.attempts.size(), 5u);
-    EXPECT_LE(machine.attempts[1] - 1000, c.latestNoticeMs);
+    EXPECT_LE(machine.attempts[1] - 1000, c.latestNoticeMs + c.closeMs);
     for (size_t i = 2; i < machine.attempts.size(); ++i) {
       const int64_t gap = machine.attempts[i] - machine.attempts[i - 1];
       EXPECT_GE(gap, 2000) << i;
