@@ -263,6 +263,15 @@ TEST_F(Story, AMissingScriptThatComesRoundAgainStopsTheStory) {
   EXPECT_EQ(Game().GetVar(100), 2);
 }
 
+TEST_F(Story, AFailedJumpInAnotherScriptAtTheSamePlaceIsTriedAfresh) {
+  // "two" begins as "one" does, so its failing jump stands where the one in "one" stood.
+  sys.CallScript("one");
+  one.Add(x, 1).If(x < 2, [&] { one.JumpToScript("missing"); }).JumpToScript("two");
+  two.Add(x, 1).If(x < 4, [&] { two.JumpToScript("missing"); }).FullPage("b");
+  EXPECT_EQ(NewGame(), Lines{"20000 b"});
+  EXPECT_EQ(Game().GetVar(100), 4);
+}
+
 TEST_F(Story, ANewGameClearsOnlyTheStorysVariables) {
   Boot();
   for (int i = -1; i <= 1000; ++i) Game().SetVar(i, 5);

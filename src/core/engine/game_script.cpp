@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <utility>
 
 #include "base/text.h"
 #include "core/engine/back_script.h"
@@ -143,7 +142,8 @@ void CCommonGame::EndGame() {
 }
 
 void CCommonGame::CmdCallScript(SystemCommandCode code, std::string_view name) {
-  const std::pair change{scripts_->level, GetCurrentScriptVM().GetPC()};
+  const ScriptState::FailedChange change{scripts_->level, scripts_->Current().name,
+                                         GetCurrentScriptVM().GetPC()};
   if (std::ranges::find(scripts_->failedChanges, change) != scripts_->failedChanges.end()) {
     scripts_->comesRound = true;
     return;

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "core/script/script_vm.h"
@@ -55,10 +54,17 @@ struct ScriptState {
   std::array<Level, kLevelCount> levels;
   int level = 0;
   bool running = false;
-  /// The calls and jumps of this frame whose scripts did not load, each by its level and the
-  /// position after it. The script that is kept runs from its start, so one that comes round again
+  /// A call or jump whose script did not load: its level, the script that it stands in and the
+  /// position after it.
+  struct FailedChange {
+    int level;
+    std::string script;
+    int pc;
+    bool operator==(const FailedChange&) const = default;
+  };
+  /// This frame's. The script that is kept runs from its start, so one that comes round again
   /// would do so for ever.
-  std::vector<std::pair<int, int>> failedChanges;
+  std::vector<FailedChange> failedChanges;
   bool comesRound = false;  ///< The script has just come round to one of them.
 
   CStringTable scriptList;
