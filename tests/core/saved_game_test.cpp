@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/save/save_chunk_header.h"
+#include "media/graphics/screen.h"
 
 namespace hextale {
 namespace {
@@ -51,6 +52,24 @@ TEST(SaveFile, DoesNotParseWhenCutAnywhere) {
   const Bytes bytes = MakeSave().Serialize();
   for (size_t missing = 1; missing <= bytes.size(); missing += missing < 80 ? 1 : 97) {
     EXPECT_FALSE(SavedGame::Parse(ByteView(bytes).first(bytes.size() - missing))) << missing;
+  }
+}
+
+// The bound against swollen files must leave room for the largest save that a game writes: a
+// thumbnail as large as the screen, the sub modes, and extensions smaller or larger than a screen.
+TEST(SaveFile, TheLargestSavesOfAGameFitItsBound) {
+  const size_t screen = size_t{kScreenWidth} * kScreenHeight * sizeof(Pixel);
+  const std::vector<size_t> extensionSets[] = {{}, {5}, {screen}, {screen + 1, 0}, {3 * screen}};
+  for (const bool subModes : {false, true}) {
+    for (const std::vector<size_t>& sizes : extensionSets) {
+      SavedGame save;
+      save.thumbnail = {{kScreenWidth, kScreenHeight},
+                        std::vector<Pixel>(kScreenWidth * kScreenHeight)};
+      if (subModes) save.subModes.emplace();
+      for (const size_t size : sizes) save.extensions.emplace_back(size);
+      EXPECT_LE(std::ssize(save.Serialize()), SavedGame::GetMaxFileSize(sizes))
+          << subModes << " " << sizes.size();
+    }
   }
 }
 

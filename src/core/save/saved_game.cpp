@@ -37,8 +37,8 @@ struct SaveInfo {
 };
 static_assert(sizeof(SaveInfo) == 32);
 
-/// The format keeps every chunk within a screen's worth of pixels.
-constexpr int64_t kMaxChunkSize = int64_t{kScreenWidth} * kScreenHeight * sizeof(Pixel);
+/// The most that a save's chunks of a size not fixed by the layout hold: a screen's pixels.
+constexpr int64_t kScreenBytes = int64_t{kScreenWidth} * kScreenHeight * sizeof(Pixel);
 
 constexpr int64_t ChunkSize(int64_t body) { return sizeof(SaveChunkHeader) + body; }
 
@@ -124,11 +124,11 @@ Bytes SavedGame::Serialize() const {
 
 int64_t SavedGame::GetMaxFileSize(std::span<const size_t> extensionSizes) {
   int64_t size = ChunkSize(0) + ChunkSize(sizeof(SaveInfo)) + ChunkSize(sizeof(status)) +
-                 kMaxChunkSize + ChunkSize(sizeof(variables)) + ChunkSize(sizeof(layers)) +
-                 ChunkSize(sizeof(layerPictures)) + ChunkSize(sizeof(texts)) +
-                 ChunkSize(sizeof(SubModeTable));
+                 ChunkSize(sizeof(MiniCgHeader) + kScreenBytes) + ChunkSize(sizeof(variables)) +
+                 ChunkSize(sizeof(layers)) + ChunkSize(sizeof(layerPictures)) +
+                 ChunkSize(sizeof(texts)) + ChunkSize(sizeof(SubModeTable));
   for (const size_t body : extensionSizes) {
-    size += std::max(ChunkSize(static_cast<int64_t>(body)), kMaxChunkSize);
+    size += std::max(ChunkSize(static_cast<int64_t>(body)), kScreenBytes);
   }
   return size;
 }
