@@ -89,8 +89,8 @@ void FlushFolderOf(const std::string& path) {
   close(descriptor);
 }
 
-std::optional<Bytes> ReadWhole(const File& file) {
-  Bytes contents(file.GetSize());
+std::optional<Bytes> ReadStart(const File& file, int64_t size) {
+  Bytes contents(std::min(file.GetSize(), size));
   if (file.ReadAt(0, contents) != contents.size()) return std::nullopt;
   return contents;
 }
@@ -125,14 +125,19 @@ std::unique_ptr<File> OpenFile(std::string_view name) {
 std::optional<Bytes> ReadFile(std::string_view name, int64_t maxBytes) {
   const auto file = OpenFile(name);
   if (!file || file->GetSize() > maxBytes) return std::nullopt;
-  return ReadWhole(*file);
+  return ReadStart(*file, maxBytes);
 }
 
 std::optional<Bytes> ReadFileOrEmpty(std::string_view name, int64_t maxBytes) {
   const auto file = OpenFile(name);
   if (!file) return std::nullopt;
   if (file->GetSize() > maxBytes) return Bytes();
-  return ReadWhole(*file);
+  return ReadStart(*file, maxBytes);
+}
+
+std::optional<Bytes> ReadFileStart(std::string_view name, int64_t maxBytes) {
+  const auto file = OpenFile(name);
+  return file ? ReadStart(*file, maxBytes) : std::nullopt;
 }
 
 bool FileExists(std::string_view name) { return Exists(ResolveName(name)); }

@@ -43,6 +43,10 @@ std::optional<Bytes> ReadFile(std::string_view name, int64_t maxBytes);
 /// file otherwise.
 std::optional<Bytes> ReadFileOrEmpty(std::string_view name, int64_t maxBytes);
 
+/// The first `maxBytes` of the file, or all of it when it is shorter: for a reader that never uses
+/// more of a file of its kind, whatever follows. Nothing when it is missing or cannot be read.
+std::optional<Bytes> ReadFileStart(std::string_view name, int64_t maxBytes);
+
 /// Whether anything has that name, readable or not.
 bool FileExists(std::string_view name);
 

@@ -219,7 +219,9 @@ TEST_F(FileAnimationTest, DrawsOnlyTheWholeRowsOfAFileThatItUnderstands) {
   WriteFrame("000000", 0xA00000, kTwoColors, 3 * kScreenWidth + 500);
   WriteFrame("000001", 0xA00000, {.bitCount = 24});
   WriteFrame("000002", 0xA00000, {.bitCount = 8, .colorsUsed = 257});
-  for (const auto& [frame, rows] : {std::pair{0, 3}, {1, 0}, {2, 0}}) {
+  // What follows a screen of rows, such as a mask, is not read.
+  WriteFrame("000003", 0xA00000, kTwoColors, 2 * kScreenWidth * kScreenHeight);
+  for (const auto& [frame, rows] : {std::pair{0, 3}, {1, 0}, {2, 0}, {3, kScreenHeight}}) {
     DrawAt(frame, kEffectFileAnimation);
     EXPECT_TRUE(ScreenIsFrame(0xA00000, rows)) << frame;
   }

@@ -54,6 +54,27 @@ TEST_F(Files, AreReadWholeOnlyWithinTheirBound) {
   }
 }
 
+// A reader that uses no more than the start of any file of its kind reads only that much.
+TEST_F(Files, AreReadOnlyAsFarAsTheirStartIsAskedFor) {
+  folder.WriteText("fits.txt", "0123456789");
+  folder.WriteText("huge.txt", "huge");
+  ASSERT_EQ(truncate(folder.PathOf("huge.txt").c_str(), (int64_t{1} << 30) - 1), 0);
+  const struct {
+    const char* name;
+    int64_t maxBytes;
+    std::optional<std::string> start;
+  } cases[] = {{"fits.txt", 11, "0123456789"},
+               {"fits.txt", 10, "0123456789"},
+               {"fits.txt", 3, "012"},
+               {"huge.txt", 6, std::string("huge\0\0", 6)},
+               {"missing.txt", 10, std::nullopt}};
+  for (const auto& c : cases) {
+    const auto bytes = ReadFileStart(c.name, c.maxBytes);
+    EXPECT_EQ(bytes ? std::optional(std::string(AsText(*bytes))) : std::nullopt, c.start)
+        << c.name << " " << c.maxBytes;
+  }
+}
+
 TEST_F(Files, NeverLeaveTheGameFolder) {
   const TestFolder outside;
   outside.WriteText("secret", "secret");

@@ -18,7 +18,8 @@ struct FileAnimationParams {
   int32_t readsOnlyOnce = 0;  ///< Trusts the screen to keep a file's picture until the next.
 };
 
-/// The headers, a whole palette and a screen of rows: what a frame file can hold.
+/// The headers, a whole palette and a screen of rows: all that is drawn of a frame file. What
+/// follows them, such as a mask, is not read.
 constexpr int64_t kMaxFrameFileSize = sizeof(DwqHeader) + sizeof(BitmapHeaders) +
                                       sizeof(DwqReader::Palette) + kScreenWidth * kScreenHeight;
 
@@ -51,7 +52,7 @@ class CEffectFileAnimation : public CEffect<FileAnimationParams> {
     const int number = frame / std::max(p.framesPerFile, 1);
     if (p.readsOnlyOnce && number == lastRead_) return;
     lastRead_ = number;
-    const auto contents = ReadFile(
+    const auto contents = ReadFileStart(
         fmt::format("dwq\\an\\an{:03}{:03}.dwq", p.animation % kThreeDigits, number % kThreeDigits),
         kMaxFrameFileSize);
     if (contents) DrawFrameFile(*contents);
