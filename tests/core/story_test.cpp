@@ -19,6 +19,7 @@
 #include "media/graphics/picture.h"
 #include "media/graphics/screen.h"
 #include "media/layers/effect_layers_front.h"
+#include "media/layers/effect_numbers.h"
 #include "platform/keys.h"
 #include "support/game_test.h"
 
@@ -440,7 +441,7 @@ TEST_F(Story, ATransitionGoesFromTheScreenToTheChangedLayers) {
   const Rect place{10, 20, 800, 600};
   sys.Transition(4, 12, [&] { sys.ShowPicture(0, "BGRed").ShowPicture(2, "bgBlue", place); });
   sys.LoadPicture(16, "bgRed").System(Code::kSetLayerRects, {2, 1}).System(Code::kStartEffect, {2});
-  sys.StartEffect(0, -1).LoadPicture(1, "Evnone").Wait(1);
+  sys.StartEffect(0, kNoEffect).LoadPicture(1, "Evnone").Wait(1);
   EXPECT_EQ(NewGame(), Lines{"fade 4 12"});
   EXPECT_EQ(Captured(0), 0u);
   EXPECT_EQ(Captured(1), kRed);

@@ -18,6 +18,7 @@
 #include "game/data/ext_save_block.h"
 #include "game/modes/game_mode_base.h"
 #include "media/layers/effect_layers_front.h"
+#include "media/layers/effect_numbers.h"
 #include "media/text/font.h"
 #include "screens/system_screens_test.h"
 
@@ -35,7 +36,6 @@ constexpr size_t kStatus = 96;  ///< Where the GAMESTATUS chunk begins.
 constexpr Point kNextPage{480, 560};
 constexpr Point kSecondChoice{400, 447};
 constexpr Rect kAboveTheText{0, 40, kScreenWidth, 250};
-constexpr int kFadeLayer = 9;
 
 const ScriptVar kGold(300);
 const ScriptVar kGlobal(200);
@@ -108,7 +108,7 @@ class SaveLoadTest : public SystemScreensTest {
     outer.Choose({.question = {"Well?"},
                   .options = {{"Stay"}, {"Go", [&] { outer.Add(kGold, 5).Narrate("Gone."); }}}});
     inner.Subroutine("deepest", [&] {
-      inner.ShowPicture(5, "bg_scenery1").StartEffect(5, kFadeLayer, {400, 0, 100});
+      inner.ShowPicture(5, "bg_scenery1").StartEffect(5, kEffectFadeLayer, {400, 0, 100});
       inner.System(Code::kSetFrameTime, {40});
       place();
       inner.Add(kGold, chance).Narrate("Deepest.");

@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "core/engine/saved_screens.h"
 #include "media/graphics/screen.h"
+#include "media/layers/effect_numbers.h"
 #include "screens/story/back_log.h"
 #include "support/game_test.h"
 #include "support/sound_levels.h"
@@ -205,11 +206,9 @@ TEST_F(Messages, AForcedSpeedTakesThePagesOutOfThePlayersHands) {
 }
 
 TEST_F(Messages, LayersThatComeToRestUnderAPageLookAsIfRedrawn) {
-  constexpr int kFadeToColor = 11;
-  constexpr int kTranslucent = 8;
   WritePicture(folder, "ta\\ta_box", Image::Filled({50, 50}, 0x808080));
-  script.ShowPicture(1, "ta_box").StartEffect(1, kFadeToColor, {3, 90, 20, 40});
-  script.ShowPicture(2, "ta_box").StartEffect(2, kTranslucent, {6, 50});
+  script.ShowPicture(1, "ta_box").StartEffect(1, kEffectFadeToColor, {3, 90, 20, 40});
+  script.ShowPicture(2, "ta_box").StartEffect(2, kEffectTranslucent, {6, 50});
   script.SetLayerRects(2, {100, 100, 50, 50}, {200, 100, 50, 50});
   script.Say("Ann", "ABCDEFGHIJKL");
   const auto play = [&](bool redraws) {

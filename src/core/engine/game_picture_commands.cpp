@@ -8,6 +8,7 @@
 #include "core/engine/story_screens.h"
 #include "media/graphics/picture.h"
 #include "media/layers/effect_layers_front.h"
+#include "media/layers/effect_numbers.h"
 #include "platform/platform.h"
 
 namespace hextale {
@@ -57,11 +58,10 @@ void CCommonGame::CmdTransition(int pattern, int length) {
 }
 
 void CCommonGame::CmdStartEffect(ScriptArguments operands) {
-  constexpr int kNoEffectNumber = -1;
   if (IsSkipDrawing() || operands.size() < 2) return;
   const int layer = operands[0];
   const int effect = operands[1];
-  if (effect == kNoEffectNumber) {
+  if (effect == kNoEffect) {
     layers_->ResetLayer(layer);
   } else {
     layers_->StartEffect(layer, effect, operands.subspan(2));
