@@ -97,11 +97,12 @@ Canvas MakePersonalityChart() {
   constexpr Lettering kSubtitle{.size = 11, .color = kCream, .outline = kNight};
   canvas.Label({0, -81}, "Bright 明るさ", kAxis);
   canvas.Label({0, 81}, "Grave 暗さ", kAxis);
-  // The sides have room beyond the hexagon's corners only in two short lines.
+  // Beside the hexagon's corners there is no room for a word between them and the frame, so each
+  // side's word lies above its corner and its Japanese below, where the hexagon draws back.
   for (const auto& [x, word, subtitle] :
-       {std::tuple{-99, "Stern", "厳しさ"}, {99, "Kind", "優しさ"}}) {
-    canvas.Label({x, -9}, word, kAxis);
-    canvas.Label({x, 8}, subtitle, kSubtitle);
+       {std::tuple{-90, "Stern", "厳しさ"}, {90, "Kind", "優しさ"}}) {
+    canvas.Label({x, -30}, word, kAxis);
+    canvas.Label({x, 30}, subtitle, kSubtitle);
   }
   return canvas;
 }
