@@ -1,5 +1,6 @@
 // The opening chapter, which shows every kind of page and of choice on its way.
 
+#include "media/layers/effect_numbers.h"
 #include "sample/story/chapters.h"
 #include "sample/story/story.h"
 
@@ -10,8 +11,8 @@ using enum art::Figure;
 using enum art::Expression;
 using enum art::Scenery;
 
-constexpr int kCircleOpens = 6;
-constexpr int kSoftWipe = 49;
+constexpr int kCircleOpens = kTransitionCircleOpens;
+constexpr int kSoftWipe = kTransitionRaggedWipeRightSofter;
 
 /// A script of its own, one level below the chapter.
 void WriteInscription(Sample& sample) {

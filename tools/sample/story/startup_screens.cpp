@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "media/graphics/screen.h"
+#include "media/layers/effect_numbers.h"
 #include "sample/art/buttons.h"
 #include "sample/art/figures.h"
 #include "sample/art/ornaments.h"
@@ -49,9 +50,10 @@ void WriteOpening(Sample& sample) {
     Scenery scenery;
     std::string_view verse;
     int transition;
-  } kViews[] = {{Scenery::kNightCamp, "At the very edge of the map,", 0},
-                {Scenery::kMeadowRoad, "where every field has six sides,", 49},
-                {Scenery::kHarbour, "lies a small and stubborn kingdom.", 6}};
+  } kViews[] = {
+      {Scenery::kNightCamp, "At the very edge of the map,", kTransitionCrossFade},
+      {Scenery::kMeadowRoad, "where every field has six sides,", kTransitionRaggedWipeRightSofter},
+      {Scenery::kHarbour, "lies a small and stubborn kingdom.", kTransitionCircleOpens}};
   ScriptBuilder& script = sample.Script("prelude");
   for (const auto& view : kViews) {
     Canvas canvas = MakeScenery(view.scenery);

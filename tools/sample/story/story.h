@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "media/layers/effect_numbers.h"
 #include "sample/art/figures.h"
 #include "sample/art/scenery.h"
 #include "sample/sample.h"
@@ -38,7 +39,7 @@ class Story {
   ScriptBuilder& Script() { return script_; }
 
   /// Goes to that stage by a transition, with the message window off.
-  Story& Show(const Stage& stage, int transition = 0, int frames = 14);
+  Story& Show(const Stage& stage, int transition = kTransitionCrossFade, int frames = 14);
   Story& Music(std::string_view name);
   Story& Sound(std::string_view name);
 
