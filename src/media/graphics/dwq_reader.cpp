@@ -23,10 +23,13 @@ bool HasMask(DwqType type) {
          type == DwqType::kMaskedJpeg;
 }
 
-/// The headers, the palette and the rows of a plain bitmap.
+bool IsPlainBitCount(int bitCount) { return bitCount == 8 || bitCount == 24; }
+
+/// The headers, the palette and the rows of a plain bitmap. Rows of a depth that is not read state
+/// nothing, so they are not counted.
 int64_t GetBitmapBlockSize(const BitmapHeaders& headers) {
   const auto size = GetBitmapSize(headers);
-  if (!size) return sizeof headers;
+  if (!size || !IsPlainBitCount(headers.bitCount)) return sizeof headers;
   const int64_t palette = headers.bitCount == 8 ? sizeof(DwqReader::Palette) : 0;
   return sizeof headers + palette + BitmapStride(size->w, headers.bitCount) * size->h;
 }
@@ -126,7 +129,8 @@ int64_t DwqReader::GetExtent(ByteView head) {
   const auto header = reader.Read<DwqHeader>();
   if (reader.Failed()) return head.size();
   const auto bitmap = reader.Read<BitmapHeaders>();  // Zero when the file ends before them.
-  const auto bitmapSize = GetBitmapSize(bitmap);
+  // Nor does a mask follow rows that are refused.
+  const auto bitmapSize = IsPlainBitCount(bitmap.bitCount) ? GetBitmapSize(bitmap) : std::nullopt;
   const int64_t bitmapPixels = bitmapSize ? int64_t{bitmapSize->w} * bitmapSize->h : 0;
   // Only a JPEG stream has no size but the header's; it is well under ten bytes a pixel.
   const int64_t statedPixels = std::clamp(int64_t{header.width} * std::abs(int64_t{header.height}),
@@ -170,7 +174,7 @@ bool DwqReader::ReadJpeg(ByteView stream) {
 bool DwqReader::ReadBitmap(bool keepPalette) {
   const auto headers = file_.Read<BitmapHeaders>();
   const auto size = GetBitmapSize(headers);
-  if (!size || (headers.bitCount != 8 && headers.bitCount != 24)) return false;
+  if (!size || !IsPlainBitCount(headers.bitCount)) return false;
   const bool hasPalette = headers.bitCount == 8;
   const auto palette = hasPalette ? ReadPalette(file_, headers) : Palette{};
   const size_t stride = BitmapStride(size->w, headers.bitCount);

@@ -279,6 +279,21 @@ TEST_F(PicturePacks, PicturesAreReadOnlyAsFarAsTheirHeadersState) {
   EXPECT_LT(GetPeakMemory(), kPeakMemoryLimit);
 }
 
+// Rows of a depth that no picture has would take up any file, however large, so a header that
+// states them states nothing to read.
+TEST_F(Pictures, RowsOfAnUnknownDepthAreNotReadFromASwollenFile) {
+  constexpr int kSide = 8192;  // As many pixels as a picture may have.
+  for (const char type : {'0', '2'}) {
+    for (const int bits : {32, 0xFFFF}) {
+      folder.Write("dwq\\test.dwq", Join({Header(type), Bitmap(kSide, kSide, bits, 0)}));
+      folder.Swell("dwq\\test.dwq");
+      picture.ClearName();
+      EXPECT_FALSE(picture.Load("test")) << type << bits;
+    }
+  }
+  EXPECT_LT(GetPeakMemory(), kPeakMemoryLimit);
+}
+
 TEST_F(Pictures, CapturesTakeWhatIsOnTheScreen) {
   CodedPicture(kScreenSize, 1).PutWhole({}, false);
   picture = RandomPicture({50, 50}, 1, true);
