@@ -266,6 +266,29 @@ TEST_F(WaveBufferTest, SoundsAreReadOnlyAsFarAsTheirHeadersState) {
   EXPECT_LT(GetPeakMemory(), kPeakMemoryLimit);
 }
 
+// Headers that are refused state no samples, so nothing more of a swollen file is read, even where
+// they give a body as large as a sound can have.
+TEST_F(WaveBufferTest, ARefusedHeadIsAllThatIsReadOfASwollenSound) {
+  constexpr uint32_t kLargestBody = 256 << 20;
+  const Bytes plain =
+      Patched(Patched(EncodeVaw(MakeTone(300, 200)), kDataSize, kLargestBody), kRiffSize, -1);
+  const Bytes files[] = {
+      Patched(plain, kBodyType, '1'),
+      Patched(plain, kRiffSize, 36),
+      Patched<int16_t>(plain, kFormatTag, 2),
+      Patched<int16_t>(plain, kChannels, 0),
+      Patched(plain, kRate, -1),
+      Patched<int16_t>(plain, kBits, 12),
+  };
+  CWaveBuffer wave;
+  for (const Bytes& file : files) {
+    folder.Write("vaw\\bad.vaw", file);
+    folder.Swell("vaw\\bad.vaw");
+    EXPECT_FALSE(wave.Load("", "bad")) << &file - files;
+  }
+  EXPECT_LT(GetPeakMemory(), kPeakMemoryLimit);
+}
+
 TEST_F(WaveBufferTest, KeepsAHundredPackIndexesAndLoadsNoFurtherPack) {
   const auto nameOf = [](int pack) {
     return std::string{char('a' + pack / 10), char('0' + pack % 10)};

@@ -73,24 +73,44 @@ std::optional<Bytes> DecodeOggBody(ByteView body, PcmFormat format, size_t size)
   return pcm;
 }
 
+/// What the headers state of a sound that can be played; the body follows them.
+struct VawHead {
+  char bodyType;
+  PcmFormat format;
+  uint32_t bytesPerSecond;
+  uint32_t pcmBytes;
+};
+
+/// Nothing unless the headers are whole and state a sound that can be played. Leaves `reader` at
+/// the body.
+std::optional<VawHead> ReadVawHead(ByteReader& reader) {
+  const auto header = reader.Read<VawHeader>();
+  const auto riff = reader.Read<RiffHeader>();
+  const auto wave = ByteReader(reader.Take(riff.format.size)).Read<WaveFormat>();
+  const auto data = reader.Read<ChunkHeader>();
+  const PcmFormat format{wave.channels, wave.sampleRate, wave.bitsPerSample};
+  if (reader.Failed() || wave.tag != kPcmFormatTag || !format.IsPlayable()) return std::nullopt;
+
+  const int64_t riffBytes = int64_t{sizeof(RiffHeader)} + riff.format.size + data.size;
+  if (data.size > kMaxPcmBytes || riffBytes > riff.riff.size + kRiffSizeSlack) return std::nullopt;
+  if (header.bodyType == kUnsupportedBody) return std::nullopt;
+  return VawHead{header.bodyType, format, wave.bytesPerSecond, data.size};
+}
+
 std::optional<Bytes> DecodeBody(char type, ByteView body, PcmFormat format, size_t size) {
-  if (type == kUnsupportedBody) return std::nullopt;
   if (type != kPlainBody) return DecodeOggBody(body, format, size);
   if (body.size() < size) return std::nullopt;
   return Bytes(body.begin(), body.begin() + size);
 }
 
 /// How far a file with these first bytes can go: its body is the samples, or an Ogg stream that
-/// makes them. A damaged head leaves nothing more to read.
+/// makes them. A head that is damaged or refused leaves nothing more to read.
 int64_t GetVawExtent(ByteView head) {
   ByteReader reader(head);
-  reader.Read<VawHeader>();
-  const auto riff = reader.Read<RiffHeader>();
-  reader.Take(riff.format.size);
-  const auto data = reader.Read<ChunkHeader>();
-  if (reader.Failed() || data.size > kMaxPcmBytes) return head.size();
+  const auto vaw = ReadVawHead(reader);
+  if (!vaw) return head.size();
   const int64_t bodyStart = head.size() - reader.Remaining();
-  return bodyStart + data.size + kRiffSizeSlack + kOggHeaderRoom;
+  return bodyStart + vaw->pcmBytes + kRiffSizeSlack + kOggHeaderRoom;
 }
 
 }  // namespace
@@ -106,19 +126,11 @@ std::optional<Bytes> ReadVawFile(const File& file, int64_t begin, int64_t end) {
 
 std::optional<VawSound> DecodeVaw(ByteView file) {
   ByteReader reader(file);
-  const auto header = reader.Read<VawHeader>();
-  const auto riff = reader.Read<RiffHeader>();
-  const auto wave = ByteReader(reader.Take(riff.format.size)).Read<WaveFormat>();
-  const auto data = reader.Read<ChunkHeader>();
-  const PcmFormat format{wave.channels, wave.sampleRate, wave.bitsPerSample};
-  if (reader.Failed() || wave.tag != kPcmFormatTag || !format.IsPlayable()) return std::nullopt;
-
-  const int64_t riffBytes = int64_t{sizeof(RiffHeader)} + riff.format.size + data.size;
-  if (data.size > kMaxPcmBytes || riffBytes > riff.riff.size + kRiffSizeSlack) return std::nullopt;
-
-  auto pcm = DecodeBody(header.bodyType, reader.Take(reader.Remaining()), format, data.size);
+  const auto vaw = ReadVawHead(reader);
+  if (!vaw) return std::nullopt;
+  auto pcm = DecodeBody(vaw->bodyType, reader.Take(reader.Remaining()), vaw->format, vaw->pcmBytes);
   if (!pcm) return std::nullopt;
-  return VawSound{format, wave.bytesPerSecond, std::move(*pcm)};
+  return VawSound{vaw->format, vaw->bytesPerSecond, std::move(*pcm)};
 }
 
 }  // namespace hextale
