@@ -10,8 +10,8 @@ constexpr int kFirstSharedPicture = 3;
 
 }  // namespace
 
-CConfirmDialog::CConfirmDialog(const CSettingsView& settings, std::string_view defaultPicture,
-                               const CPicture* background)
+ConfirmDialog::ConfirmDialog(const CSettingsView& settings, std::string_view defaultPicture,
+                             const CPicture* background)
     : area_(Rect::At(settings.GetPoint("dialog*", {236, 160}),
                      settings.GetSize("dialogSize*", {340, 145}))),
       panelName_(settings.GetString("fileNameDialog", defaultPicture)),
@@ -21,12 +21,12 @@ CConfirmDialog::CConfirmDialog(const CSettingsView& settings, std::string_view d
   buttons_.UseSharedPictures(kFirstSharedPicture);
 }
 
-void CConfirmDialog::LoadPictures() {
+void ConfirmDialog::LoadPictures() {
   LoadSysPicture(panel_, panelName_);
   buttons_.LoadPictures();
 }
 
-void CConfirmDialog::PrintPanel() const {
+void ConfirmDialog::PrintPanel() const {
   AddUpdateRect(area_);
   panel_.PutWhole(area_.Origin(), true);
 }

@@ -10,13 +10,13 @@ namespace hextale {
 
 /// A screen's yes-or-no question: a panel with the buttons "dialogOk" and "dialogCancel", whose
 /// positions count from the panel's corner. A right click cancels.
-class CConfirmDialog {
+class ConfirmDialog {
  public:
   enum Answer { kOk, kCancel };
 
   /// The buttons erase themselves with `background`, so give only one that holds the panel.
-  CConfirmDialog(const CSettingsView& settings, std::string_view defaultPicture,
-                 const CPicture* background = nullptr);
+  ConfirmDialog(const CSettingsView& settings, std::string_view defaultPicture,
+                const CPicture* background = nullptr);
 
   const Rect& GetRect() const { return area_; }
 

@@ -10,10 +10,10 @@
 namespace hextale {
 
 /// The size of such a grid, and the design that is selected.
-class CDesignGrid {
+class DesignGrid {
  public:
   /// Reads the counts `keyPrefix` + "Config" and "Script".
-  CDesignGrid(const CSettingsView& settings, const std::string& keyPrefix);
+  DesignGrid(const CSettingsView& settings, const std::string& keyPrefix);
 
   int GetConfigCount() const { return configCount_; }
   bool HasChoice() const { return configCount_ > 1 || scriptCount_ > 1; }
@@ -33,13 +33,13 @@ class CDesignGrid {
 };
 
 /// A picture that follows the selected design, and is loaded when it is asked for.
-class CDesignPicture {
+class DesignPicture {
  public:
   /// A design's picture is named by the key `keyPrefix` + its suffix, or else is `baseName`. An
   /// empty prefix gives every design the base picture.
-  CDesignPicture(CSettingsView settings, std::string keyPrefix, std::string baseName);
+  DesignPicture(CSettingsView settings, std::string keyPrefix, std::string baseName);
 
-  const CPicture& Get(const CDesignGrid& designs);
+  const CPicture& Get(const DesignGrid& designs);
 
  private:
   CSettingsView settings_;

@@ -14,7 +14,7 @@ class CGameMouse : public COverlayBase {
  public:
   CGameMouse(const CSettingsView& settings, CBackingStore& store, int firstSlot);
 
-  CDesignGrid& GetDesigns() { return designs_; }
+  DesignGrid& GetDesigns() { return designs_; }
 
   void Advance(int frames = 1) { anime_.Advance(frames); }
   /// Draws the pointer of that row of its sheet with the hot point at `mouse`.
@@ -35,8 +35,8 @@ class CGameMouse : public COverlayBase {
   void PrintAfterimages(Point at, const Rect& cell);
   void PrintSparks(Point at);
 
-  CDesignGrid designs_;
-  CDesignPicture picture_;
+  DesignGrid designs_;
+  DesignPicture picture_;
   Size size_;
   Point hotPoint_;
   CAnimeCounter anime_;

@@ -15,7 +15,7 @@ class CMessageCursor : public COverlayBase {
 
   CMessageCursor(const CSettingsView& settings, CBackingStore& store, int firstSlot);
 
-  CDesignGrid& GetDesigns() { return designs_; }
+  DesignGrid& GetDesigns() { return designs_; }
 
   /// The place that the full-screen cursors follow.
   void SetTextEnd(Point end) { textEnd_ = end; }
@@ -39,7 +39,7 @@ class CMessageCursor : public COverlayBase {
 
   struct Cursor {
     Setup setup;
-    CDesignPicture picture;
+    DesignPicture picture;
     CAnimeCounter anime;
     int pulseStep = 0;
   };
@@ -47,7 +47,7 @@ class CMessageCursor : public COverlayBase {
   static Setup ReadSetup(const CSettingsView& settings, int number, const Setup& fallback);
   static int GetAlpha(const Cursor& cursor);
 
-  CDesignGrid designs_;
+  DesignGrid designs_;
   std::vector<Cursor> cursors_;
   bool fixedX_;
   bool fixedY_;

@@ -11,7 +11,7 @@ class CMessageWindow {
  public:
   explicit CMessageWindow(const CSettingsView& settings);
 
-  CDesignGrid& GetDesigns() { return designs_; }
+  DesignGrid& GetDesigns() { return designs_; }
 
   /// The caller has the area presented.
   void Print(bool withName, Point offset = {});
@@ -20,12 +20,12 @@ class CMessageWindow {
  private:
   struct Panel {
     Rect area;
-    CDesignPicture picture;
+    DesignPicture picture;
   };
 
   void PrintPanel(Panel& panel, Point offset);
 
-  CDesignGrid designs_;
+  DesignGrid designs_;
   Panel window_;
   std::optional<Panel> name_;
 };

@@ -20,7 +20,7 @@ namespace {
 
 using enum MiniGameEvent;
 using enum MiniGameType;
-using Cards = CMiniGameCards;
+using Cards = MiniGameCards;
 
 constexpr int kSheetId = 3;
 

@@ -79,10 +79,10 @@ TEST_F(Groups, ARadioGroupIgnoresItsSelectedItem) {
 }
 
 TEST_F(Groups, TheDialogsButtonsStandOnItsPanelAndARightClickCancels) {
-  CConfirmDialog dialog(CSettingsView::Parse("dialogOkPrintMode 0 dialogOkPrintX 10"), "panel");
-  EXPECT_EQ(Decide(dialog, ClickAt({246, 160})), CConfirmDialog::kOk);
+  ConfirmDialog dialog(CSettingsView::Parse("dialogOkPrintMode 0 dialogOkPrintX 10"), "panel");
+  EXPECT_EQ(Decide(dialog, ClickAt({246, 160})), ConfirmDialog::kOk);
   dialog.Reset();
-  EXPECT_EQ(Decide(dialog, ClickAt({246, 160}, kRightButton)), CConfirmDialog::kCancel);
+  EXPECT_EQ(Decide(dialog, ClickAt({246, 160}, kRightButton)), ConfirmDialog::kCancel);
 }
 
 TEST_F(Groups, ASliderFollowsADragToTheNearestStep) {

@@ -15,7 +15,7 @@
 namespace hextale {
 namespace {
 
-using Pile = CMiniGameCards::Pile;
+using Pile = MiniGameCards::Pile;
 
 /// Nothing is there in any of the games.
 constexpr Point kAside{0, 0};
@@ -51,7 +51,7 @@ std::optional<Point> FindClick(const CMiniGameSwapPuzzle& game) {
 struct Table {
   const Pile& Get(int pile) const { return game.GetPiles()[pile]; }
   std::span<const Pile> GetPlaces() const {
-    return game.GetPiles().subspan(CMiniGameCards::kFirstPlace);
+    return game.GetPiles().subspan(MiniGameCards::kFirstPlace);
   }
 
   /// The places whose cards no later card overlaps.
@@ -71,13 +71,13 @@ struct Table {
     for (const Pile* first : piles) {
       for (const Pile* second : piles) {
         if (first == second || !match(*first, *second)) continue;
-        return game.GetSelection() == CMiniGameCards::kNoPile ? first : second;
+        return game.GetSelection() == MiniGameCards::kNoPile ? first : second;
       }
     }
     return nullptr;
   }
 
-  const CMiniGameCards& game;
+  const MiniGameCards& game;
 };
 
 int GetRank(const Pile& pile) { return GetCardRank(pile.cards.back()); }
@@ -92,7 +92,7 @@ const Pile* ChoosePairs(const Table& table) {
 
 const Pile* ChoosePyramid(const Table& table) {
   std::vector<const Pile*> free = table.ListUncovered();
-  if (const Pile& waste = table.Get(CMiniGameCards::kWaste); !waste.cards.empty()) {
+  if (const Pile& waste = table.Get(MiniGameCards::kWaste); !waste.cards.empty()) {
     free.push_back(&waste);
   }
   for (const Pile* pile : free) {
@@ -102,7 +102,7 @@ const Pile* ChoosePyramid(const Table& table) {
 }
 
 const Pile* ChooseGolf(const Table& table) {
-  const Pile& waste = table.Get(CMiniGameCards::kWaste);
+  const Pile& waste = table.Get(MiniGameCards::kWaste);
   for (const Pile* pile : table.ListUncovered()) {
     const int up = (GetRank(*pile) - GetRank(waste) + kRankCount) % kRankCount;
     const bool isWild = IsJoker(pile->cards.back()) || IsJoker(waste.cards.back());
@@ -112,11 +112,11 @@ const Pile* ChooseGolf(const Table& table) {
 }
 
 /// Cuts animations short, and turns to the stock when no card can be played.
-Point FindClick(const CMiniGameCards& game, const Pile* (*choose)(const Table&)) {
+Point FindClick(const MiniGameCards& game, const Pile* (*choose)(const Table&)) {
   if (game.IsAnimating()) return kAside;
   const Table table{game};
   const Pile* pile = choose(table);
-  return GetCenter((pile ? *pile : table.Get(CMiniGameCards::kStock)).rect);
+  return GetCenter((pile ? *pile : table.Get(MiniGameCards::kStock)).rect);
 }
 
 }  // namespace

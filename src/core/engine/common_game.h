@@ -73,8 +73,8 @@ using ModeFactory = std::unique_ptr<CModeBase> (*)(int mode, CCommonGame& game);
 /// The engine's game object. It owns every service and every screen, runs the frames, and is what
 /// screens and scripts talk to. Each section below is defined in the source file that it names,
 /// and the larger ones keep their state in a struct of their own. A game derives from it and fills
-/// in the hooks of CGameHooks.
-class CCommonGame : public CScriptCallback, public CGameHooks {
+/// in the hooks of GameHooks.
+class CCommonGame : public CScriptCallback, public GameHooks {
  public:
   CCommonGame(Window& window, CSystemFile& systemFile, ModeFactory modeFactory,
               EffectFactory effectFactory = nullptr);

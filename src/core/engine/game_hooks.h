@@ -12,9 +12,9 @@ namespace hextale {
 /// What a game's own class may add to the engine's game object: it is told of the moments of a
 /// frame, of a story and of the modes, runs the script's commands that the engine does not know,
 /// and keeps its own chunks in a save. Every hook does nothing unless overridden.
-class CGameHooks {
+class GameHooks {
  public:
-  virtual ~CGameHooks() = default;
+  virtual ~GameHooks() = default;
 
   virtual void OnModeInit(int /*mode*/) {}
   virtual void OnModeExit(int /*exitCode*/) {}

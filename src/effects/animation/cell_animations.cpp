@@ -28,10 +28,10 @@ struct FlipbookParams {
 };
 
 /// Shows the pictures of consecutive layers in turn, each where its layer stands.
-class CEffectLayerFlipbook : public CEffect<FlipbookParams> {
+class CEffectLayerFlipbook : public Effect<FlipbookParams> {
  public:
   static constexpr EffectTraits kTraits{.drawsLayerPicture = false};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void Calc(EffectLayerRecord& record, int) override {
     const auto p = record.Read<Params>();
@@ -85,10 +85,10 @@ struct SpriteParams {
 };
 
 /// Runs through the cells of a sheet, row by row, while it moves across the screen.
-class CEffectSpriteAnimation : public CEffect<SpriteParams> {
+class CEffectSpriteAnimation : public Effect<SpriteParams> {
  public:
   static constexpr EffectTraits kTraits{.drawsLayerPicture = false};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void Calc(EffectLayerRecord& record, int) override {
     const auto p = record.Read<Params>();
@@ -171,10 +171,10 @@ bool ContinueRun(RandomCellsWork& work, const RandomCellsParams& p) {
 }
 
 /// Runs through a strip of cells now and then, as eyes blink and lips move.
-class CEffectRandomCells : public CEffect<RandomCellsParams> {
+class CEffectRandomCells : public Effect<RandomCellsParams> {
  public:
   static constexpr EffectTraits kTraits{.fixedFrames = 9999, .drawsLayerPicture = false};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void OnStart(EffectLayerRecord& record, int) override {
     record.Write(BeginPause(record.Read<Params>()));

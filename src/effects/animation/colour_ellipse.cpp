@@ -28,9 +28,9 @@ struct EllipseParams {
   int32_t toY = fromY;
 };
 
-class CEffectColorEllipse : public CEffect<EllipseParams> {
+class CEffectColorEllipse : public Effect<EllipseParams> {
  public:
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void Draw(EffectLayerRecord& record, int) override {
     const auto p = record.Read<Params>();
@@ -59,7 +59,7 @@ struct RingParams {
 
 /// Takes the parameters of an ellipse with a hole, but there is no primitive that draws one: the
 /// layer shows its picture and nothing more.
-using CEffectUnsetPrimitive = CEffect<RingParams>;
+using CEffectUnsetPrimitive = Effect<RingParams>;
 
 }  // namespace
 

@@ -37,10 +37,10 @@ void DrawFrameFile(ByteView contents) {
   }
 }
 
-class CEffectFileAnimation : public CEffect<FileAnimationParams> {
+class CEffectFileAnimation : public Effect<FileAnimationParams> {
  public:
   static constexpr EffectTraits kTraits{.drawsLayerPicture = false};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void OnStart(EffectLayerRecord&, int) override { lastRead_.reset(); }
   void Resume(EffectLayerRecord&, int) override { lastRead_.reset(); }

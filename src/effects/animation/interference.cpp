@@ -105,10 +105,10 @@ void PutShiftedRows(const CPicture& picture, Point position, const RowTable& off
   }
 }
 
-class CEffectInterference : public CEffect<InterferenceParams> {
+class CEffectInterference : public Effect<InterferenceParams> {
  public:
   static constexpr EffectTraits kTraits{.drawsLayerPicture = false};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void OnStart(EffectLayerRecord& record, int layer) override {
     const auto p = record.Read<Params>();

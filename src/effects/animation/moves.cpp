@@ -9,15 +9,15 @@ namespace hextale {
 namespace {
 
 /// Gives the layer's own glide a length, and makes its end last.
-class CEffectMove : public CEffect<LengthParams> {
+class CEffectMove : public Effect<LengthParams> {
  public:
   static constexpr EffectTraits kTraits{.end = EffectEnd::kNormalDisplay, .redrawsAtEnd = true};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   bool Finish(EffectLayerRecord& record, int layer) override {
     record.dest = record.destTo;
     record.source = record.sourceTo;
-    return CEffect::Finish(record, layer);
+    return Effect::Finish(record, layer);
   }
 };
 
@@ -86,10 +86,10 @@ int32_t FollowPath(Path path, int32_t from, int32_t to, int32_t way) {
 }
 
 /// Moves and fades the picture, each by a clock of its own that outlasts the effect's length.
-class CEffectMoveFade : public CEffect<MoveFadeParams> {
+class CEffectMoveFade : public Effect<MoveFadeParams> {
  public:
   static constexpr EffectTraits kTraits{.drawsLayerPicture = false};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void OnStart(EffectLayerRecord& record, int) override { record.Write(MoveFadeWork{}); }
 

@@ -31,10 +31,10 @@ struct NoiseParams {
 };
 
 /// Grey static in grains of 2 x 2 pixels.
-class CEffectNoise : public CEffect<NoiseParams> {
+class CEffectNoise : public Effect<NoiseParams> {
  public:
   static constexpr EffectTraits kTraits{.redrawsAtEnd = true, .restartArguments = 16};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void OnStart(EffectLayerRecord&, int) override {
     renewedWord_ = 0;
@@ -121,10 +121,10 @@ struct RandomMosaicParams {
 };
 
 /// Fills each whole block of the screen with the colour of a random pixel inside it.
-class CEffectRandomMosaic : public CEffect<RandomMosaicParams> {
+class CEffectRandomMosaic : public Effect<RandomMosaicParams> {
  public:
   static constexpr EffectTraits kTraits{.redrawsAtEnd = true};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void Draw(EffectLayerRecord& record, int) override {
     const auto p = record.Read<Params>();

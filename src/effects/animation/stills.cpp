@@ -8,9 +8,9 @@ namespace hextale {
 namespace {
 
 /// Keeps the capture up to date with the screen as it is drawn up to this layer.
-class CEffectCapture : public CEffect<LengthParams> {
+class CEffectCapture : public Effect<LengthParams> {
  public:
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void Draw(EffectLayerRecord&, int) override { layers_.CopyScreenToCapture(); }
 };
@@ -22,10 +22,10 @@ struct IntervalParams {
 };
 
 /// Shows the picture in a run of frames, and the first time that the layer is drawn.
-class CEffectShowInterval : public CEffect<IntervalParams> {
+class CEffectShowInterval : public Effect<IntervalParams> {
  public:
   static constexpr EffectTraits kTraits{.restartArguments = 16};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void OnStart(EffectLayerRecord&, int layer) override { wasDrawn_[layer] = false; }
 

@@ -51,10 +51,10 @@ std::array<int, kScreenHeight> MakeRowWeights(const AlphaProfileParams& p) {
   return weights;
 }
 
-class CEffectAlphaProfile : public CEffect<AlphaProfileParams> {
+class CEffectAlphaProfile : public Effect<AlphaProfileParams> {
  public:
   static constexpr EffectTraits kTraits{.drawsLayerPicture = false, .restartArguments = 16};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void Draw(EffectLayerRecord& record, int layer) override {
     const CPicture* picture = FindOwnPicture(layer, PictureNeed::kColors);

@@ -74,10 +74,10 @@ class Brushes {
 int PickBlotchStrength(int distance) { return 9 + Random() % 8 - distance; }
 int PickEraserStrength(int distance) { return (48 - distance) / 2 + Random() % 12 + 6; }
 
-class CEffectBlotches : public CEffect<BlotchParams> {
+class CEffectBlotches : public Effect<BlotchParams> {
  public:
   static constexpr EffectTraits kTraits{.fixedFrames = 9999, .drawsLayerPicture = false};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void Calc(EffectLayerRecord& record, int layer) override {
     record.frame = 0;

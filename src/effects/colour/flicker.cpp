@@ -48,10 +48,10 @@ bool IsLit(const FlickerWork& work, const FlickerParams& p) {
   return IsInFirstPhase(work.countdown, p.onFrames, p.offFrames) != inverted;
 }
 
-class CEffectFlicker : public CEffect<FlickerParams> {
+class CEffectFlicker : public Effect<FlickerParams> {
  public:
   static constexpr EffectTraits kTraits{.drawsLayerPicture = false};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void OnStart(EffectLayerRecord& record, int) override { record.Write(FlickerWork{}); }
 

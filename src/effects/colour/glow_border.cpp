@@ -86,11 +86,11 @@ constexpr Ramp kFallingRamp = [] {
   return ramp;
 }();
 
-class CEffectGlowBorder : public CEffectBase {
+class CEffectGlowBorder : public EffectBase {
  public:
   static constexpr EffectTraits kTraits{
       .fixedFrames = 99999, .redrawsAtEnd = true, .restartArguments = 3};
-  using CEffectBase::CEffectBase;
+  using EffectBase::EffectBase;
 
   void Draw(EffectLayerRecord&, int) override {
     if (++tick_ > kLastTick) tick_ = 0;

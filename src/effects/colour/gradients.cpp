@@ -31,10 +31,10 @@ struct GradientParams {
   }
 };
 
-class CEffectGradientAdd : public CEffect<GradientParams> {
+class CEffectGradientAdd : public Effect<GradientParams> {
  public:
   static constexpr EffectTraits kTraits{.redrawsAtEnd = true};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void Draw(EffectLayerRecord& record, int) override {
     const auto p = record.Read<Params>();
@@ -72,10 +72,10 @@ struct RainbowParams {
 };
 
 /// All layers that run it share one rainbow, and each of them scrolls it.
-class CEffectRainbow : public CEffect<RainbowParams> {
+class CEffectRainbow : public Effect<RainbowParams> {
  public:
   static constexpr EffectTraits kTraits{.drawsLayerPicture = false, .restartArguments = 16};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void OnStart(EffectLayerRecord&, int) override { scroll_ = 0; }
 

@@ -12,16 +12,16 @@ struct TranslucentParams {
   int32_t percent = 50;
 };
 
-class CEffectTranslucent : public CEffect<TranslucentParams> {
+class CEffectTranslucent : public Effect<TranslucentParams> {
  public:
   static constexpr EffectTraits kTraits{
       .fixedFrames = 1, .drawsLayerPicture = false, .redrawsAtEnd = true};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   /// Alone among the effects, it does not switch its layer on.
   bool Start(EffectLayerRecord& record, EffectArguments arguments, int layer) override {
     const int32_t wasActive = record.active;
-    CEffect::Start(record, arguments, layer);
+    Effect::Start(record, arguments, layer);
     record.active = wasActive;
     return true;
   }
@@ -48,10 +48,10 @@ struct CrossFadeParams {
 };
 
 /// Turns a masked picture into that of another layer, which has the same size.
-class CEffectCrossFade : public CEffect<CrossFadeParams> {
+class CEffectCrossFade : public Effect<CrossFadeParams> {
  public:
   static constexpr EffectTraits kTraits{.requiredArguments = 2, .drawsLayerPicture = false};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void Draw(EffectLayerRecord& record, int layer) override {
     const CPicture* own = FindOwnPicture(layer);
@@ -99,10 +99,10 @@ struct ColorBlinkParams {
 };
 
 /// The picture takes turns with its silhouette.
-class CEffectColorBlink : public CEffect<ColorBlinkParams> {
+class CEffectColorBlink : public Effect<ColorBlinkParams> {
  public:
   static constexpr EffectTraits kTraits{.drawsLayerPicture = false};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void Draw(EffectLayerRecord& record, int layer) override {
     const auto p = record.Read<Params>();
@@ -125,10 +125,10 @@ struct LayerTintParams {
 };
 
 /// Adds a signed colour to the picture.
-class CEffectLayerTint : public CEffect<LayerTintParams> {
+class CEffectLayerTint : public Effect<LayerTintParams> {
  public:
   static constexpr EffectTraits kTraits{.drawsLayerPicture = false, .redrawsAtEnd = true};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void Draw(EffectLayerRecord& record, int layer) override {
     const CPicture* picture = FindOwnPicture(layer);

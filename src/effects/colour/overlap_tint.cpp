@@ -68,9 +68,9 @@ void TintOverlap(const PlacedMask& own, const PlacedMask& other, const Tints& ti
   }
 }
 
-class CEffectOverlapTint : public CEffect<OverlapParams> {
+class CEffectOverlapTint : public Effect<OverlapParams> {
  public:
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void Draw(EffectLayerRecord& record, int layer) override {
     const auto p = record.Read<Params>();

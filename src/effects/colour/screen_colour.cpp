@@ -33,10 +33,10 @@ struct ColorOffsetParams {
   Easing easing;
 };
 
-class CEffectColorOffset : public CEffect<ColorOffsetParams> {
+class CEffectColorOffset : public Effect<ColorOffsetParams> {
  public:
   static constexpr EffectTraits kTraits{.redrawsAtEnd = true};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void Draw(EffectLayerRecord& record, int) override {
     const auto p = record.Read<Params>();
@@ -52,10 +52,10 @@ struct ContrastParams {
   int32_t fromPercent = 0;
 };
 
-class CEffectContrast : public CEffect<ContrastParams> {
+class CEffectContrast : public Effect<ContrastParams> {
  public:
   static constexpr EffectTraits kTraits{.redrawsAtEnd = true};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void Draw(EffectLayerRecord& record, int) override {
     const auto p = record.Read<Params>();
@@ -85,10 +85,10 @@ struct EmbossParams {
 };
 
 /// Mixes in a relief: half the difference between each pixel and its right-hand neighbour.
-class CEffectEmboss : public CEffect<EmbossParams> {
+class CEffectEmboss : public Effect<EmbossParams> {
  public:
   static constexpr EffectTraits kTraits{.redrawsAtEnd = true};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void Draw(EffectLayerRecord& record, int) override {
     const auto p = record.Read<Params>();

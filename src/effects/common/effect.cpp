@@ -4,7 +4,7 @@
 
 namespace hextale {
 
-bool CEffectBase::Start(EffectLayerRecord& record, EffectArguments arguments, int layer) {
+bool EffectBase::Start(EffectLayerRecord& record, EffectArguments arguments, int layer) {
   if (std::ssize(arguments) < traits_.requiredArguments) return false;
   if (traits_.takenArguments > 0 && std::ssize(arguments) > traits_.takenArguments) {
     arguments = arguments.first(traits_.takenArguments);
@@ -15,26 +15,26 @@ bool CEffectBase::Start(EffectLayerRecord& record, EffectArguments arguments, in
   return true;
 }
 
-void CEffectBase::Resume(EffectLayerRecord& record, int layer) {
+void EffectBase::Resume(EffectLayerRecord& record, int layer) {
   if (traits_.restartArguments == 0) return;
   const auto saved = record.params;
   Start(record, EffectArguments(saved).first(traits_.restartArguments), layer);
 }
 
-bool CEffectBase::DrawsLayerPicture(const EffectLayerRecord&, int) const {
+bool EffectBase::DrawsLayerPicture(const EffectLayerRecord&, int) const {
   return traits_.drawsLayerPicture;
 }
 
-bool CEffectBase::Finish(EffectLayerRecord& record, int) {
+bool EffectBase::Finish(EffectLayerRecord& record, int) {
   EndEffect(record, traits_.end);
   return traits_.redrawsAtEnd;
 }
 
-const CPicture* CEffectBase::FindOwnPicture(int layer, PictureNeed need) const {
+const CPicture* EffectBase::FindOwnPicture(int layer, PictureNeed need) const {
   return layers_.GetLayerRecord(layer).HasPicture() ? FindPicture(layer, need) : nullptr;
 }
 
-const CPicture* CEffectBase::FindPicture(int layer, PictureNeed need) const {
+const CPicture* EffectBase::FindPicture(int layer, PictureNeed need) const {
   if (!InRange(layer, kLayerCount)) return nullptr;
   const CPicture& picture = layers_.GetLayerPicture(layer);
   if (!picture.IsValid()) return nullptr;
@@ -43,19 +43,19 @@ const CPicture* CEffectBase::FindPicture(int layer, PictureNeed need) const {
   return &picture;
 }
 
-const CPicture* CEffectBase::FindSourcePicture(int32_t parameter, int layer,
-                                               PictureNeed need) const {
+const CPicture* EffectBase::FindSourcePicture(int32_t parameter, int layer,
+                                              PictureNeed need) const {
   const int source = GetSourceLayer(parameter, layer);
   return source == layer ? FindOwnPicture(layer, need) : FindPicture(source, need);
 }
 
-bool CEffectBase::FinishOrRepeat(EffectLayerRecord& record, int layer, bool repeat) {
-  if (!repeat) return CEffectBase::Finish(record, layer);
+bool EffectBase::FinishOrRepeat(EffectLayerRecord& record, int layer, bool repeat) {
+  if (!repeat) return EffectBase::Finish(record, layer);
   record.frame = 0;
   return traits_.redrawsAtEnd;
 }
 
-void CEffectBase::PutLayer(int layer, bool transparent) const {
+void EffectBase::PutLayer(int layer, bool transparent) const {
   const EffectLayerRecord& record = layers_.GetLayerRecord(layer);
   if (const CPicture* picture = FindOwnPicture(layer)) {
     picture->Put(record.dest.Origin(), record.GetShownRect(), transparent);

@@ -6,10 +6,10 @@
 //     Easing easing;
 //   };
 //
-//   class CEffectDim : public CEffect<DimParams> {
+//   class EffectDim : public Effect<DimParams> {
 //    public:
 //     static constexpr EffectTraits kTraits{.drawsLayerPicture = false};
-//     using CEffect::CEffect;
+//     using Effect::Effect;
 //
 //     void Draw(EffectLayerRecord& record, int layer) override {
 //       const auto p = record.Read<Params>();
@@ -72,12 +72,12 @@ constexpr int GetSourceLayer(int32_t parameter, int ownLayer) {
   return parameter == kOwnLayer ? ownLayer : std::clamp(parameter, 0, kLayerCount - 1);
 }
 
-/// What CEffect does that does not depend on the parameters.
-class CEffectBase : public CScreenEffect {
+/// What Effect does that does not depend on the parameters.
+class EffectBase : public CScreenEffect {
  public:
   static constexpr EffectTraits kTraits{};
 
-  CEffectBase(CEffectLayers& layers, int number, const EffectTraits& traits)
+  EffectBase(CEffectLayers& layers, int number, const EffectTraits& traits)
       : CScreenEffect(layers, number), traits_(traits) {}
 
   bool Start(EffectLayerRecord& record, EffectArguments arguments, int layer) override;
@@ -111,10 +111,10 @@ class CEffectBase : public CScreenEffect {
 
 /// An effect with the parameters `P`.
 template <class P>
-class CEffect : public CEffectBase {
+class Effect : public EffectBase {
  public:
   using Params = P;
-  using CEffectBase::CEffectBase;
+  using EffectBase::EffectBase;
 
  private:
   void StoreParams(EffectLayerRecord& record, EffectArguments arguments) const final {

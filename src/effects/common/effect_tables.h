@@ -2,7 +2,7 @@
 // in effect_factory.cpp:
 //
 //   EffectTable GetDimEffects() {
-//     static constexpr EffectEntry kEffects[] = {Entry<CEffectDim>(200, "Dim")};
+//     static constexpr EffectEntry kEffects[] = {Entry<EffectDim>(200, "Dim")};
 //     return kEffects;
 //   }
 #pragma once

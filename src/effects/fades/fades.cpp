@@ -27,10 +27,10 @@ struct FadeLayerParams {
 };
 
 /// Changes the picture's opacity, optionally inside a moving window.
-class CEffectFadeLayer : public CEffect<FadeLayerParams> {
+class CEffectFadeLayer : public Effect<FadeLayerParams> {
  public:
   static constexpr EffectTraits kTraits{.drawsLayerPicture = false, .redrawsAtEnd = true};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void Draw(EffectLayerRecord& record, int layer) override {
     const CPicture* picture = FindOwnPicture(layer);
@@ -59,9 +59,9 @@ struct ColorFadeParams {
   Easing easing;
 };
 
-class CEffectFadeFromColor : public CEffect<ColorFadeParams> {
+class CEffectFadeFromColor : public Effect<ColorFadeParams> {
  public:
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void Draw(EffectLayerRecord& record, int) override {
     const auto p = record.Read<Params>();
@@ -76,9 +76,9 @@ class CEffectFadeFromColor : public CEffect<ColorFadeParams> {
   }
 };
 
-class CEffectFadeToColor : public CEffect<ColorFadeParams> {
+class CEffectFadeToColor : public Effect<ColorFadeParams> {
  public:
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void Draw(EffectLayerRecord& record, int) override {
     const auto p = record.Read<Params>();
@@ -99,9 +99,9 @@ struct FlashParams {
   ColorParam color{255};
 };
 
-class CEffectFlash : public CEffect<FlashParams> {
+class CEffectFlash : public Effect<FlashParams> {
  public:
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void Draw(EffectLayerRecord& record, int) override {
     const auto p = record.Read<Params>();
@@ -120,11 +120,11 @@ struct RgbParams {
 
 /// Keeps the screen in one colour until the layer gets another effect.
 template <class Params, bool kDrawsLayerPicture = false>
-class CEffectFill : public CEffect<Params> {
+class EffectFill : public Effect<Params> {
  public:
   static constexpr EffectTraits kTraits{.fixedFrames = kFillFrames,
                                         .drawsLayerPicture = kDrawsLayerPicture};
-  using CEffect<Params>::CEffect;
+  using Effect<Params>::Effect;
 
   void Draw(EffectLayerRecord& record, int) override {
     // Not FilterScreenFill, to which a channel of -1 means "as the one before".
@@ -132,17 +132,17 @@ class CEffectFill : public CEffect<Params> {
   }
 };
 
-using CEffectHoldColor = CEffectFill<HoldColorParams>;
-using CEffectFillColor = CEffectFill<HoldColorParams>;
-using CEffectFillRgb62 = CEffectFill<RgbParams>;
-using CEffectFillRgb88 = CEffectFill<RgbParams, true>;
-using CEffectStaticFill = CEffectFill<RgbParams>;
+using CEffectHoldColor = EffectFill<HoldColorParams>;
+using CEffectFillColor = EffectFill<HoldColorParams>;
+using CEffectFillRgb62 = EffectFill<RgbParams>;
+using CEffectFillRgb88 = EffectFill<RgbParams, true>;
+using CEffectStaticFill = EffectFill<RgbParams>;
 
 /// Shows nothing, not even after its last frame.
-class CEffectWait : public CEffect<LengthParams> {
+class CEffectWait : public Effect<LengthParams> {
  public:
   static constexpr EffectTraits kTraits{.drawsLayerPicture = false};
-  using CEffect::CEffect;
+  using Effect::Effect;
 };
 
 }  // namespace

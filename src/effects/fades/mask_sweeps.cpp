@@ -20,10 +20,10 @@ struct AlphaGradientParams {
   Easing easing;
 };
 
-class CEffectAlphaGradient : public CEffect<AlphaGradientParams> {
+class CEffectAlphaGradient : public Effect<AlphaGradientParams> {
  public:
   static constexpr EffectTraits kTraits{.drawsLayerPicture = false};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void Draw(EffectLayerRecord& record, int layer) override {
     const CPicture* picture = FindOwnPicture(layer, PictureNeed::kMask);
@@ -59,10 +59,10 @@ int GetBandLight(const BandSweepParams& p, int64_t offset) {
   return std::clamp(ramp > 0 ? MulDiv(fromEdge, p.brightness, ramp) : p.brightness, 0, 255);
 }
 
-class CEffectBandSweep : public CEffect<BandSweepParams> {
+class CEffectBandSweep : public Effect<BandSweepParams> {
  public:
   static constexpr EffectTraits kTraits{.drawsLayerPicture = false};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void Draw(EffectLayerRecord& record, int layer) override {
     const CPicture* picture = FindOwnPicture(layer, PictureNeed::kMask);

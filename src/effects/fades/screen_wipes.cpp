@@ -25,9 +25,9 @@ struct IrisParams {
 };
 
 /// Fills all that is outside a circle.
-class CEffectIris : public CEffect<IrisParams> {
+class CEffectIris : public Effect<IrisParams> {
  public:
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void Draw(EffectLayerRecord& record, int) override {
     const auto p = record.Read<Params>();
@@ -77,9 +77,9 @@ struct LetterboxParams {
   Easing colorEasing;
 };
 
-class CEffectLetterbox : public CEffect<LetterboxParams> {
+class CEffectLetterbox : public Effect<LetterboxParams> {
  public:
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void Draw(EffectLayerRecord& record, int) override {
     const auto p = record.Read<Params>();
@@ -121,9 +121,9 @@ struct BoxWipeParams {
 };
 
 /// Four bars move from the edges of the screen to those of a rectangle.
-class CEffectBoxWipe : public CEffect<BoxWipeParams> {
+class CEffectBoxWipe : public Effect<BoxWipeParams> {
  public:
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void Draw(EffectLayerRecord& record, int) override {
     constexpr int kArrived = 10000;

@@ -23,10 +23,10 @@ struct StretchBlurParams {
   }
 };
 
-class CEffectStretchBlur : public CEffect<StretchBlurParams> {
+class CEffectStretchBlur : public Effect<StretchBlurParams> {
  public:
   static constexpr EffectTraits kTraits{.drawsLayerPicture = false, .redrawsAtEnd = true};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void Draw(EffectLayerRecord& record, int layer) override {
     const CPicture* picture = FindOwnPicture(layer, PictureNeed::kColors);

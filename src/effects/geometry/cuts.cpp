@@ -34,10 +34,10 @@ void PutOpenedRow(Pixel* screen, const Pixel* own, const Pixel* other, int halfB
 }
 
 /// The middle of the picture opens like a sliding door onto that of another layer.
-class CEffectCenterBand : public CEffect<CenterBandParams> {
+class CEffectCenterBand : public Effect<CenterBandParams> {
  public:
   static constexpr EffectTraits kTraits{.drawsLayerPicture = false, .redrawsAtEnd = true};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void Draw(EffectLayerRecord& record, int layer) override {
     const auto p = record.Read<Params>();
@@ -108,10 +108,10 @@ class Cut {
   Vector along_;
 };
 
-class CEffectSliceSlide : public CEffect<SliceSlideParams> {
+class CEffectSliceSlide : public Effect<SliceSlideParams> {
  public:
   static constexpr EffectTraits kTraits{.drawsLayerPicture = false, .restartArguments = 16};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void Draw(EffectLayerRecord& record, int layer) override {
     using enum SlidingParts;

@@ -19,10 +19,10 @@ struct GlassParams {
 };
 
 /// Wherever the picture's mask is set at all, the screen shows what lies a little to the right.
-class CEffectGlass : public CEffect<GlassParams> {
+class CEffectGlass : public Effect<GlassParams> {
  public:
   static constexpr EffectTraits kTraits{.drawsLayerPicture = false};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void Draw(EffectLayerRecord& record, int layer) override {
     const CPicture* picture = FindOwnPicture(layer);
@@ -65,10 +65,10 @@ struct BoxBlurParams {
 };
 
 /// Soft focus for a picture that covers the screen.
-class CEffectBoxBlur : public CEffect<BoxBlurParams> {
+class CEffectBoxBlur : public Effect<BoxBlurParams> {
  public:
   static constexpr EffectTraits kTraits{.drawsLayerPicture = false};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void Draw(EffectLayerRecord& record, int layer) override {
     const CPicture* picture = FindOwnPicture(layer, PictureNeed::kColors);
@@ -100,11 +100,11 @@ struct ShatterParams {
 };
 
 /// The picture, taken to lie at the screen's corner, cracks; its shards fly apart and fall.
-class CEffectShatter : public CEffect<ShatterParams> {
+class CEffectShatter : public Effect<ShatterParams> {
  public:
   static constexpr EffectTraits kTraits{
       .drawsLayerPicture = false, .redrawsAtEnd = true, .restartArguments = 14};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void OnStart(EffectLayerRecord& record, int) override {
     const auto p = record.Read<Params>();

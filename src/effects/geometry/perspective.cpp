@@ -52,10 +52,10 @@ class RayFan {
   double straightStep_;
 };
 
-class CEffectPerspectiveTilt : public CEffect<PerspectiveTiltParams> {
+class CEffectPerspectiveTilt : public Effect<PerspectiveTiltParams> {
  public:
   static constexpr EffectTraits kTraits{.drawsLayerPicture = false};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void Draw(EffectLayerRecord& record, int layer) override {
     const CPicture* picture = FindOwnPicture(layer, PictureNeed::kColors);
@@ -138,10 +138,10 @@ Rgb GetFog(const PerspectivePlaneParams& p, int y) {
 }
 
 /// A ceiling tiled with the picture, such as clouds, that drifts over the top of the screen.
-class CEffectPerspectivePlane : public CEffect<PerspectivePlaneParams> {
+class CEffectPerspectivePlane : public Effect<PerspectivePlaneParams> {
  public:
   static constexpr EffectTraits kTraits{.drawsLayerPicture = false, .redrawsAtEnd = true};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void OnStart(EffectLayerRecord&, int) override { scroll_ = {}; }
 

@@ -66,10 +66,10 @@ void PutNearest(const CPicture& picture, const Rect& area) {
 }
 
 /// The whole picture inside a rectangle that grows to fill the screen.
-class CEffectShrinkToRect : public CEffect<ShrinkToRectParams> {
+class CEffectShrinkToRect : public Effect<ShrinkToRectParams> {
  public:
   static constexpr EffectTraits kTraits{.drawsLayerPicture = false, .redrawsAtEnd = true};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void Draw(EffectLayerRecord& record, int layer) override {
     const CPicture* picture = FindOwnPicture(layer, PictureNeed::kColors);
@@ -114,10 +114,10 @@ Rect GetZoomWindow(const ZoomIntoRectParams& p, int32_t amount) {
 }
 
 /// Closes in on the picture until a rectangle of it fills the screen.
-class CEffectZoomIntoRect : public CEffect<ZoomIntoRectParams> {
+class CEffectZoomIntoRect : public Effect<ZoomIntoRectParams> {
  public:
   static constexpr EffectTraits kTraits{.drawsLayerPicture = false, .redrawsAtEnd = true};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void Draw(EffectLayerRecord& record, int layer) override {
     const CPicture* picture = FindOwnPicture(layer, PictureNeed::kColors);

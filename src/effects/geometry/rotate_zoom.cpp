@@ -53,10 +53,10 @@ Ramp MakeRamp(int atPivot, Point pivotOnScreen, double perColumn, double perRow)
           ToFixed16((at(0, kScreenHeight) - at(0, 0)) / kScreenHeight)};
 }
 
-class CEffectRotateZoom : public CEffect<RotateZoomParams> {
+class CEffectRotateZoom : public Effect<RotateZoomParams> {
  public:
   static constexpr EffectTraits kTraits{.drawsLayerPicture = false};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void Draw(EffectLayerRecord& record, int layer) override {
     const CPicture* picture = FindOwnPicture(layer, PictureNeed::kColors);
@@ -110,10 +110,10 @@ Scan MakeScan(int pivotInPicture, int pivotOnScreen, int32_t hundredthsOfPercent
           ToFixed16(100 / percent)};
 }
 
-class CEffectZoom : public CEffect<ZoomParams> {
+class CEffectZoom : public Effect<ZoomParams> {
  public:
   static constexpr EffectTraits kTraits{.drawsLayerPicture = false};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void Draw(EffectLayerRecord& record, int layer) override {
     const CPicture* picture = FindOwnPicture(layer, PictureNeed::kColors);

@@ -15,10 +15,10 @@ struct MeltParams {
 };
 
 /// A line rises over the screen, and its row is repeated down to the bottom.
-class CEffectMelt : public CEffect<MeltParams> {
+class CEffectMelt : public Effect<MeltParams> {
  public:
   static constexpr EffectTraits kTraits{.redrawsAtEnd = true};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void Draw(EffectLayerRecord& record, int) override {
     constexpr int kLastRow = kScreenHeight - 1;
@@ -43,10 +43,10 @@ struct TileScrollParams {
 };
 
 /// Each repetition starts from the picture's own place.
-class CEffectTileScroll : public CEffect<TileScrollParams> {
+class CEffectTileScroll : public Effect<TileScrollParams> {
  public:
   static constexpr EffectTraits kTraits{.end = EffectEnd::kNormalDisplay, .redrawsAtEnd = true};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void Draw(EffectLayerRecord& record, int layer) override {
     const CPicture* picture = FindOwnPicture(layer);
@@ -77,10 +77,10 @@ struct WrapScrollWork {
 };
 
 /// Keeps its own offset, so it repeats without a jump.
-class CEffectWrapScroll : public CEffect<WrapScrollParams> {
+class CEffectWrapScroll : public Effect<WrapScrollParams> {
  public:
   static constexpr EffectTraits kTraits{.fixedFrames = 9999, .drawsLayerPicture = false};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void OnStart(EffectLayerRecord& record, int) override { record.Write(WrapScrollWork{}); }
 
@@ -135,10 +135,10 @@ FallingRow Fall(double startSpeed, double acceleration, int depth) {
 }
 
 /// A band in which a picture falls like water: ever faster, longer and fainter.
-class CEffectVerticalScroll : public CEffect<VerticalScrollParams> {
+class CEffectVerticalScroll : public Effect<VerticalScrollParams> {
  public:
   static constexpr EffectTraits kTraits{.drawsLayerPicture = false};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void Calc(EffectLayerRecord& record, int layer) override {
     const auto p = record.Read<Params>();

@@ -25,11 +25,11 @@ struct ScreenShakeParams {
   int32_t loops = 0;
 };
 
-class CEffectScreenShake : public CEffect<ScreenShakeParams> {
+class CEffectScreenShake : public Effect<ScreenShakeParams> {
  public:
   static constexpr EffectTraits kTraits{.end = EffectEnd::kNormalDisplayOrOff,
                                         .redrawsAtEnd = true};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void Draw(EffectLayerRecord& record, int) override {
     static constexpr std::array kMoveByFramesLeft = {16, 12, -16, -12};
@@ -88,11 +88,11 @@ std::array<Rect, 2> GetUncoveredStrips(Point move) {
                kScreenHeight - depth.h}};
 }
 
-class CEffectLayerShake : public CEffect<LayerShakeParams> {
+class CEffectLayerShake : public Effect<LayerShakeParams> {
  public:
   static constexpr EffectTraits kTraits{.end = EffectEnd::kNormalDisplayOrOff,
                                         .redrawsAtEnd = true};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   bool DrawsLayerPicture(const EffectLayerRecord& record, int) const override {
     return record.Read<Params>().target != ShakeTarget::kPicture;
@@ -131,10 +131,10 @@ struct RowJitterParams {
 };
 
 /// The picture trembles at the top of the screen, then sinks out of it.
-class CEffectRowJitter : public CEffect<RowJitterParams> {
+class CEffectRowJitter : public Effect<RowJitterParams> {
  public:
   static constexpr EffectTraits kTraits{.drawsLayerPicture = false};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void Draw(EffectLayerRecord& record, int layer) override {
     const CPicture* picture = FindOwnPicture(layer);

@@ -124,10 +124,10 @@ void PutTwisted(const CPicture& picture, const Twist& twist, Point center, Point
   }
 }
 
-class CEffectSwirl : public CEffect<SwirlParams> {
+class CEffectSwirl : public Effect<SwirlParams> {
  public:
   static constexpr EffectTraits kTraits{.drawsLayerPicture = false};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void Draw(EffectLayerRecord& record, int layer) override {
     const CPicture* picture = FindOwnPicture(layer, PictureNeed::kMask);

@@ -57,11 +57,11 @@ void PutPlane(const CPicture& picture, const TileZoomParams& p, int32_t depth) {
   });
 }
 
-class CEffectTileZoom : public CEffect<TileZoomParams> {
+class CEffectTileZoom : public Effect<TileZoomParams> {
  public:
   static constexpr EffectTraits kTraits{
       .drawsLayerPicture = false, .redrawsAtEnd = true, .restartArguments = 9};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void OnStart(EffectLayerRecord&, int layer) override { firstDepths_[layer] = 0; }
 

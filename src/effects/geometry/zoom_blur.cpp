@@ -83,9 +83,9 @@ void BlendQuarter(const Walk& columns, const Walk& rows, MixWeights weights) {
   }
 }
 
-class CEffectZoomBlur : public CEffect<ZoomBlurParams> {
+class CEffectZoomBlur : public Effect<ZoomBlurParams> {
  public:
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void Draw(EffectLayerRecord& record, int) override {
     const auto p = record.Read<Params>();

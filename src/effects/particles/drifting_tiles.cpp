@@ -90,11 +90,11 @@ void DrawCopy(const Copy& copy, const CPicture& tile) {
              [&](Rect area) { tile.PutWhole(area.Origin(), /*transparent=*/true); });
 }
 
-class CEffectDriftingTiles : public CEffect<DriftParams> {
+class CEffectDriftingTiles : public Effect<DriftParams> {
  public:
   static constexpr EffectTraits kTraits{
       .drawsLayerPicture = false, .redrawsAtEnd = true, .restartArguments = 8};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void OnStart(EffectLayerRecord& record, int layer) override {
     const auto p = record.Read<Params>();

@@ -83,11 +83,11 @@ struct FallingSprite {
 };
 
 template <class P>
-class CEffectFallingSprites : public CEffect<P> {
+class EffectFallingSprites : public Effect<P> {
  public:
-  CEffectFallingSprites(CEffectLayers& layers, int number, const EffectTraits& traits,
-                        std::string_view sheetName)
-      : CEffect<P>(layers, number, traits), sheet_(sheetName, true) {}
+  EffectFallingSprites(CEffectLayers& layers, int number, const EffectTraits& traits,
+                       std::string_view sheetName)
+      : Effect<P>(layers, number, traits), sheet_(sheetName, true) {}
 
   void BeginFrame(EffectLayerRecord&, int) override { stepped_ = false; }
 
@@ -146,12 +146,12 @@ Point Flutter(int phase, int period) {
   return {SwingStep(period / 4 + phase, period, 2000), ToInt(lift * 300)};
 }
 
-class CEffectPetals : public CEffectFallingSprites<PetalParams> {
+class CEffectPetals : public EffectFallingSprites<PetalParams> {
  public:
   static constexpr EffectTraits kTraits{.fixedFrames = 99999, .redrawsAtEnd = true};
 
   CEffectPetals(CEffectLayers& layers, int number, const EffectTraits& traits)
-      : CEffectFallingSprites(layers, number, traits, "sys\\eff_saku") {}
+      : EffectFallingSprites(layers, number, traits, "sys\\eff_saku") {}
 
   void Configure() override {
     // The small ones come first, so that the large ones are drawn over them.
@@ -206,12 +206,12 @@ SpriteClass PickFlakeClass() {
 
 Point Sway(int phase, int period) { return {SwingStep(phase, period, 1000), 0}; }
 
-class CEffectSnow : public CEffectFallingSprites<SnowParams> {
+class EffectSnow : public EffectFallingSprites<SnowParams> {
  public:
   static constexpr EffectTraits kTraits{.restartArguments = 3};
 
-  CEffectSnow(CEffectLayers& layers, int number, const EffectTraits& traits)
-      : CEffectFallingSprites(layers, number, traits, "sys\\eff_snow") {}
+  EffectSnow(CEffectLayers& layers, int number, const EffectTraits& traits)
+      : EffectFallingSprites(layers, number, traits, "sys\\eff_snow") {}
 
  private:
   static constexpr int kFlakeCount = 100;
@@ -240,8 +240,8 @@ EffectTable GetFallingSpriteEffects() {
   // Snow has two numbers, so that two layers can each have a snowfall of their own.
   static constexpr EffectEntry kEffects[] = {
       Entry<CEffectPetals>(kEffectPetals, "Petals"),
-      Entry<CEffectSnow>(kEffectSnow, "Snow"),
-      Entry<CEffectSnow>(kEffectSecondSnow, "Second snow"),
+      Entry<EffectSnow>(kEffectSnow, "Snow"),
+      Entry<EffectSnow>(kEffectSecondSnow, "Second snow"),
   };
   return kEffects;
 }

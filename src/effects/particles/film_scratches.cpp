@@ -81,10 +81,10 @@ void Step(Scratch& scratch, const ScratchParams& p) {
   if (scratch.x < least) bounceAt(least);
 }
 
-class CEffectFilmScratches : public CEffect<ScratchParams> {
+class CEffectFilmScratches : public Effect<ScratchParams> {
  public:
   static constexpr EffectTraits kTraits{.fixedFrames = 9999};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   bool FinishesOnlyOnce() const override { return true; }
 

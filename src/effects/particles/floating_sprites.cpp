@@ -73,10 +73,10 @@ int32_t GetAnimationStep(const Floater& sprite, const FloatParams& p) {
   return sprite.animationFrame / std::max(p.framesPerStep, 1) % p.animationSteps;
 }
 
-class CEffectFloatingSprites : public CEffectSpriteSwarm<FloatParams, Floater> {
+class CEffectFloatingSprites : public EffectSpriteSwarm<FloatParams, Floater> {
  public:
   static constexpr EffectTraits kTraits{.drawsLayerPicture = false};
-  using CEffectSpriteSwarm::CEffectSpriteSwarm;
+  using EffectSpriteSwarm::EffectSpriteSwarm;
 
  private:
   // So a sprite starts at the same place whatever the count.

@@ -102,12 +102,12 @@ void DrawBlob(const Blob& blob, Point center) {
   }
 }
 
-class CEffectGlowParticles : public CEffect<GlowParams> {
+class CEffectGlowParticles : public Effect<GlowParams> {
  public:
   static constexpr EffectTraits kTraits{.restartArguments = 20};
 
   CEffectGlowParticles(CEffectLayers& layers, int number, const EffectTraits& traits)
-      : CEffect(layers, number, traits) {
+      : Effect(layers, number, traits) {
     for (Particle& particle : pool_) {
       Spawn(particle, {.spawnX = 600, .spawnY = 300, .speedX = -100, .speedY = 10});
     }

@@ -60,10 +60,10 @@ void DrawBeam(const Beam& beam, int32_t gain) {
   }
 }
 
-class CEffectLightShafts : public CEffect<ShaftParams> {
+class CEffectLightShafts : public Effect<ShaftParams> {
  public:
   static constexpr EffectTraits kTraits{.redrawsAtEnd = true, .restartArguments = 3};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void OnStart(EffectLayerRecord& record, int) override {
     for (int i = 0; i < kBeamCount; ++i) beams_[i] = MakeBeam(i, record.Read<Params>().side);

@@ -90,9 +90,9 @@ void DrawRow(Point start, int32_t length, const StreakParams& p) {
   }
 }
 
-class CEffectLightStreaks : public CEffect<StreakParams> {
+class CEffectLightStreaks : public Effect<StreakParams> {
  public:
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void OnStart(EffectLayerRecord& record, int) override {
     const auto p = record.Read<Params>();

@@ -63,10 +63,10 @@ std::array<Point, kDegreesPerTurn> MakeDirections() {
   return directions;
 }
 
-class CEffectOrbit : public CEffect<OrbitParams> {
+class CEffectOrbit : public Effect<OrbitParams> {
  public:
   static constexpr EffectTraits kTraits{.drawsLayerPicture = false};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void Calc(EffectLayerRecord& record, int) override {
     KeepEndless(record, record.Read<Params>().startFrame);

@@ -76,12 +76,12 @@ void DrawOrb(const Orb& orb, Point center) {
   }
 }
 
-class CEffectOrbs : public CEffect<OrbParams> {
+class CEffectOrbs : public Effect<OrbParams> {
  public:
   // The ring limit is not taken from a script: an eleventh argument is dropped like any surplus.
   static constexpr EffectTraits kTraits{
       .takenArguments = 10, .redrawsAtEnd = true, .restartArguments = 32};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void OnStart(EffectLayerRecord& record, int) override {
     const auto p = record.Read<Params>();

@@ -54,10 +54,10 @@ void DrawDrop(const Drop& drop, Pixel color) {
   }
 }
 
-class CEffectRain : public CEffect<RainParams> {
+class CEffectRain : public Effect<RainParams> {
  public:
   static constexpr EffectTraits kTraits{.redrawsAtEnd = true, .restartArguments = 8};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void OnStart(EffectLayerRecord& record, int) override {
     rain_ = record.Read<Params>();

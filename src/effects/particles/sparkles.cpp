@@ -68,11 +68,11 @@ std::vector<StampRow> LoadStamp() {
   return stamp;
 }
 
-class CEffectSparkles : public CEffect<SparkleParams> {
+class CEffectSparkles : public Effect<SparkleParams> {
  public:
   static constexpr EffectTraits kTraits{
       .fixedFrames = 99999, .redrawsAtEnd = true, .restartArguments = 6};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void OnStart(EffectLayerRecord& record, int) override {
     const auto p = record.Read<Params>();

@@ -96,12 +96,12 @@ void DrawParticle(const SpriteParticle& particle, const SpriteParticleParams& p,
   }
 }
 
-class CEffectSpriteParticles : public CEffect<SpriteParticleParams> {
+class CEffectSpriteParticles : public Effect<SpriteParticleParams> {
  public:
   static constexpr EffectTraits kTraits{.drawsLayerPicture = false};
 
   CEffectSpriteParticles(CEffectLayers& layers, int number, const EffectTraits& traits)
-      : CEffect(layers, number, traits) {
+      : Effect(layers, number, traits) {
     for (auto& flock : flocks_) {
       for (SpriteParticle& particle : flock) Spawn(particle, {.mayReverse = 0});
     }
@@ -110,7 +110,7 @@ class CEffectSpriteParticles : public CEffect<SpriteParticleParams> {
   /// The length is stored as the layer's frame count alone.
   bool Start(EffectLayerRecord& record, EffectArguments arguments, int layer) override {
     const int32_t untouched = record.params[0];
-    CEffect::Start(record, arguments, layer);
+    Effect::Start(record, arguments, layer);
     record.params[0] = untouched;
     return true;
   }

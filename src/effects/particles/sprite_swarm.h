@@ -10,18 +10,18 @@ namespace hextale {
 /// An endless effect whose sprites, cut from the layer's picture, live in the record and so are
 /// saved with it. The `Correct` of `P` keeps its `count` within its `kMaxSprites`.
 template <class P, class Sprite>
-class CEffectSpriteSwarm : public CEffect<P> {
+class EffectSpriteSwarm : public Effect<P> {
  public:
-  using CEffect<P>::CEffect;
+  using Effect<P>::Effect;
 
   void OnStart(EffectLayerRecord& record, int) override {
     const auto p = record.Read<P>();
-    ChangeEach(record, &CEffectSpriteSwarm::Launch, LaunchesEverySlot() ? P::kMaxSprites : p.count);
+    ChangeEach(record, &EffectSpriteSwarm::Launch, LaunchesEverySlot() ? P::kMaxSprites : p.count);
   }
 
   void Calc(EffectLayerRecord& record, int) override {
     KeepEndless(record);
-    ChangeEach(record, &CEffectSpriteSwarm::Step, record.Read<P>().count);
+    ChangeEach(record, &EffectSpriteSwarm::Step, record.Read<P>().count);
   }
 
   void Draw(EffectLayerRecord& record, int layer) override {

@@ -78,9 +78,9 @@ int32_t Stray(int32_t position, int32_t stride, int32_t limit) {
 }
 
 /// All but how the sprites keep to the edges of the screen.
-class CEffectWanderers : public CEffectSpriteSwarm<WanderParams, Wanderer> {
+class EffectWanderers : public EffectSpriteSwarm<WanderParams, Wanderer> {
  public:
-  using CEffectSpriteSwarm::CEffectSpriteSwarm;
+  using EffectSpriteSwarm::EffectSpriteSwarm;
 
  private:
   virtual void OnPlaced(Wanderer& sprite, const Params& p, bool atStart) const = 0;
@@ -123,10 +123,10 @@ Edge PickEdge(int32_t bits) {
 }
 
 /// `edges` is a set, and each sprite changes among them.
-class CEffectWanderingSprites : public CEffectWanderers {
+class CEffectWanderingSprites : public EffectWanderers {
  public:
   static constexpr EffectTraits kTraits{.drawsLayerPicture = false};
-  using CEffectWanderers::CEffectWanderers;
+  using EffectWanderers::EffectWanderers;
 
  private:
   void OnPlaced(Wanderer& sprite, const Params& p, bool atStart) const override {
@@ -143,10 +143,10 @@ class CEffectWanderingSprites : public CEffectWanderers {
 };
 
 /// `edges` is the one Edge that all sprites keep to.
-class CEffectWanderingSpritesBounded : public CEffectWanderers {
+class CEffectWanderingSpritesBounded : public EffectWanderers {
  public:
   static constexpr EffectTraits kTraits{.drawsLayerPicture = false, .restartArguments = 16};
-  using CEffectWanderers::CEffectWanderers;
+  using EffectWanderers::EffectWanderers;
 
  private:
   void OnPlaced(Wanderer& sprite, const Params& p, bool) const override { OnMoved(sprite, p); }

@@ -12,12 +12,12 @@ enum class PushDirection { kDown, kLeft, kUp, kRight };
 enum class StripOrientation { kColumns, kRows };
 
 /// A pattern made of plain puts, which take paletted pictures too.
-class CPutTransition : public CTransition {
+class PutTransition : public CTransition {
   bool AllowPaletted() const final { return true; }
 };
 
 /// The new picture slides in over the old one.
-class CTransitionSlide : public CPutTransition {
+class CTransitionSlide : public PutTransition {
  public:
   explicit CTransitionSlide(PushDirection direction) : direction_(direction) {}
 
@@ -28,7 +28,7 @@ class CTransitionSlide : public CPutTransition {
 };
 
 /// The new picture pushes the old one off the screen.
-class CTransitionPush : public CPutTransition {
+class CTransitionPush : public PutTransition {
  public:
   explicit CTransitionPush(PushDirection direction) : direction_(direction) {}
 
@@ -39,7 +39,7 @@ class CTransitionPush : public CPutTransition {
 };
 
 /// The halves of the new picture close in from two edges.
-class CTransitionSplitHalves : public CPutTransition {
+class CTransitionSplitHalves : public PutTransition {
  public:
   explicit CTransitionSplitHalves(StripOrientation halves) : halves_(halves) {}
 
@@ -50,7 +50,7 @@ class CTransitionSplitHalves : public CPutTransition {
 };
 
 /// A picture falls by the height of the screen and bounces twice.
-class CTransitionDropBounce : public CPutTransition {
+class CTransitionDropBounce : public PutTransition {
  public:
   enum class Falling { kNewPicture, kOldPicture };
   explicit CTransitionDropBounce(Falling falling) : falling_(falling) {}
@@ -62,7 +62,7 @@ class CTransitionDropBounce : public CPutTransition {
 };
 
 /// Two to five strips spin like reels through both pictures and come to rest on the new one.
-class CTransitionStrips : public CPutTransition {
+class CTransitionStrips : public PutTransition {
  public:
   CTransitionStrips(int count, StripOrientation orientation)
       : count_(count), orientation_(orientation) {}

@@ -12,9 +12,9 @@ namespace {
 
 /// Finds the pictures, each placed by the position of its layer.
 template <class P>
-class CPictureChange : public CEffect<P> {
+class PictureChange : public Effect<P> {
  public:
-  using CEffect<P>::CEffect;
+  using Effect<P>::Effect;
 
  protected:
   using Window = std::optional<PictureWindow>;
@@ -53,11 +53,11 @@ struct TransitionParams {
 };
 
 /// Runs one of the numbered transitions, and lends them to the screen fades.
-class CEffectTransition : public CPictureChange<TransitionParams>, public PictureTransitionRunner {
+class CEffectTransition : public PictureChange<TransitionParams>, public PictureTransitionRunner {
  public:
   static constexpr EffectTraits kTraits{
       .requiredArguments = 2, .drawsLayerPicture = false, .redrawsAtEnd = true};
-  using CPictureChange::CPictureChange;
+  using PictureChange::PictureChange;
 
   void Draw(EffectLayerRecord& record, int layer) override {
     constexpr int kStepsPerPercent = 100;
@@ -82,10 +82,10 @@ class CEffectTransition : public CPictureChange<TransitionParams>, public Pictur
 
 /// A change that is steered pixel by pixel by a third picture, the rule.
 template <class P>
-class CRuleChange : public CPictureChange<P> {
+class RuleChange : public PictureChange<P> {
  public:
   static constexpr EffectTraits kTraits{.requiredArguments = 3, .drawsLayerPicture = false};
-  using CPictureChange<P>::CPictureChange;
+  using PictureChange<P>::PictureChange;
 
   bool Finish(EffectLayerRecord& record, int) override {
     record.frame = record.frameCount;
@@ -109,9 +109,9 @@ struct RuleWipeParams {
 };
 
 /// The brighter the rule, the earlier a pixel changes.
-class CEffectRuleWipe : public CRuleChange<RuleWipeParams> {
+class CEffectRuleWipe : public RuleChange<RuleWipeParams> {
  public:
-  using CRuleChange::CRuleChange;
+  using RuleChange::RuleChange;
 
   void Draw(EffectLayerRecord& record, int layer) override {
     const auto p = record.Read<Params>();
@@ -140,9 +140,9 @@ struct RuleFadeParams {
 };
 
 /// The rule's blue and green bend both pictures sideways and down, most of all at half time.
-class CEffectRuleFade : public CRuleChange<RuleFadeParams> {
+class CEffectRuleFade : public RuleChange<RuleFadeParams> {
  public:
-  using CRuleChange::CRuleChange;
+  using RuleChange::RuleChange;
 
   void Draw(EffectLayerRecord& record, int layer) override {
     const auto p = record.Read<Params>();

@@ -45,10 +45,10 @@ double GetRipple(const SwayParams& p, int row) {
   return p.rippleAmplitude * std::cos(kShortTurn / period * ((row + p.ripplePhase) % period));
 }
 
-class CEffectSway : public CEffect<SwayParams> {
+class CEffectSway : public Effect<SwayParams> {
  public:
   static constexpr EffectTraits kTraits{.drawsLayerPicture = false};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void Calc(EffectLayerRecord& record, int) override {
     auto p = record.Read<Params>();
@@ -85,10 +85,10 @@ struct LayerWaveParams {
   Easing opacityEasing;
 };
 
-class CEffectLayerWave : public CEffect<LayerWaveParams> {
+class CEffectLayerWave : public Effect<LayerWaveParams> {
  public:
   static constexpr EffectTraits kTraits{.drawsLayerPicture = false};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void Draw(EffectLayerRecord& record, int layer) override {
     constexpr double kThreeTurns = 18.84954;

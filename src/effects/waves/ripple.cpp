@@ -104,10 +104,10 @@ struct PlacedPicture {
   }
 };
 
-class CEffectRipple : public CEffect<RippleParams> {
+class CEffectRipple : public Effect<RippleParams> {
  public:
   static constexpr EffectTraits kTraits{.drawsLayerPicture = false, .restartArguments = 16};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void OnStart(EffectLayerRecord& record, int) override {
     const auto p = record.Read<Params>();

@@ -56,10 +56,10 @@ void BlendWithShifted(Pixel* row, int offset) {
   MixRow(first, first, partners.data(), {160, 96, Rounding::kEachTerm}, count);
 }
 
-class CEffectHeatHaze : public CEffect<HeatHazeParams> {
+class CEffectHeatHaze : public Effect<HeatHazeParams> {
  public:
   static constexpr EffectTraits kTraits{.redrawsAtEnd = true};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void Calc(EffectLayerRecord& record, int) override {
     constexpr int kLoopFrames = 9000;
@@ -96,10 +96,10 @@ void ShiftRow(Pixel* row, int shift) {
   if (shift < 0) std::fill(std::shift_left(row, end, -shift), end, 0);
 }
 
-class CEffectScreenWave : public CEffect<ScreenWaveParams> {
+class CEffectScreenWave : public Effect<ScreenWaveParams> {
  public:
   static constexpr EffectTraits kTraits{.redrawsAtEnd = true};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void Draw(EffectLayerRecord& record, int) override {
     const auto p = record.Read<Params>();
@@ -125,11 +125,11 @@ struct ReflectionParams {
 };
 
 /// Water below a horizon, which mirrors what is above it.
-class CEffectReflection : public CEffect<ReflectionParams> {
+class CEffectReflection : public Effect<ReflectionParams> {
  public:
   static constexpr EffectTraits kTraits{
       .fixedFrames = 99999, .redrawsAtEnd = true, .restartArguments = 4};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void Draw(EffectLayerRecord& record, int) override {
     constexpr int kLastTick = 1'000'000;

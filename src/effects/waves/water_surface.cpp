@@ -111,10 +111,10 @@ double GetWaveHeight(const Wave& wave, const WaterPlane& plane, int row) {
          plane.GetScale(distance) * wave.amplitude;
 }
 
-class CEffectWaterSurface : public CEffect<WaterSurfaceParams> {
+class CEffectWaterSurface : public Effect<WaterSurfaceParams> {
  public:
   static constexpr EffectTraits kTraits{.drawsLayerPicture = false};
-  using CEffect::CEffect;
+  using Effect::Effect;
 
   void OnStart(EffectLayerRecord& record, int layer) override { Resume(record, layer); }
 

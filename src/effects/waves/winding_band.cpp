@@ -80,12 +80,12 @@ void TintSpan(Pixel* row, int begin, int end, const WindingBandParams& p, int pe
   MixColorRow(row + begin, row + begin, tint, {2 * keptOf128, kFullWeight}, end - begin);
 }
 
-class CEffectWindingBand : public CEffect<WindingBandParams> {
+class CEffectWindingBand : public Effect<WindingBandParams> {
  public:
   static constexpr EffectTraits kTraits{.redrawsAtEnd = true};
 
   CEffectWindingBand(CEffectLayers& layers, int number, const EffectTraits& traits)
-      : CEffect(layers, number, traits) {
+      : Effect(layers, number, traits) {
     for (Edge& edge : edges_) {
       for (Curl& curl : edge.curls) curl.phase = Random() % kCurlTurn;
     }

@@ -51,21 +51,21 @@ RewardText DescribeReward(const MissionRecord& mission) {
 
 }  // namespace
 
-CBattlePopupMode::CBattlePopupMode(CTacticsGame& game, GameModeNumber number, int layoutRow,
-                                   int lifetime)
+BattlePopupMode::BattlePopupMode(CTacticsGame& game, GameModeNumber number, int layoutRow,
+                                 int lifetime)
     : CPopupModeBase(game, number), layoutRow_(layoutRow), lifetime_(lifetime) {}
 
-void CBattlePopupMode::Init() {
+void BattlePopupMode::Init() {
   CPopupModeBase::Init();
   age_ = 0;
 }
 
-bool CBattlePopupMode::HitTest() {
+bool BattlePopupMode::HitTest() {
   const stPartsCood* row = Tables().partsLayout.Find(layoutRow_);
   return !row || row->IsHitAt(mouse_.GetPosition());
 }
 
-int CBattlePopupMode::Calc() {
+int BattlePopupMode::Calc() {
   const bool hasExpired = lifetime_ != kUntilClicked && ++age_ > lifetime_;
   if (hasExpired || (mouse_.IsClicked(kLeftButton) && HitTest())) {
     // The frame that opened the popup goes on, and must not take this click for its own.
@@ -76,7 +76,7 @@ int CBattlePopupMode::Calc() {
 }
 
 CTurnBannerMode::CTurnBannerMode(CTacticsGame& game)
-    : CBattlePopupMode(game, kModeTurnBanner, kTurnBannerRow, kTurnBannerFrames) {}
+    : BattlePopupMode(game, kModeTurnBanner, kTurnBannerRow, kTurnBannerFrames) {}
 
 void CTurnBannerMode::Print() {
   const auto banner = LayoutPainter::DrawPanel(tactics_, kTurnBannerRow);
@@ -87,10 +87,10 @@ void CTurnBannerMode::Print() {
 }
 
 CSubMissionPopupMode::CSubMissionPopupMode(CTacticsGame& game)
-    : CBattlePopupMode(game, kModeSubMissionPopup, kSubMissionPopupRow, kSubMissionFrames) {}
+    : BattlePopupMode(game, kModeSubMissionPopup, kSubMissionPopupRow, kSubMissionFrames) {}
 
 void CSubMissionPopupMode::End() {
-  CBattlePopupMode::End();
+  BattlePopupMode::End();
   missionId_ = 0;
 }
 
@@ -112,10 +112,10 @@ void CSubMissionPopupMode::Print() {
 }
 
 CConditionsPopupMode::CConditionsPopupMode(CTacticsGame& game)
-    : CBattlePopupMode(game, kModeConditionsPopup, kConditionsPopupRow, kUntilClicked) {}
+    : BattlePopupMode(game, kModeConditionsPopup, kConditionsPopupRow, kUntilClicked) {}
 
 void CConditionsPopupMode::Init() {
-  CBattlePopupMode::Init();
+  BattlePopupMode::Init();
   conditions_ = FormatConditions(Tables().map.info);
   tally_ = TallyBattle();
 }

@@ -9,7 +9,7 @@
 namespace hextale {
 
 /// A popup that a row of the parts layout places, and that a click on it closes.
-class CBattlePopupMode : public CPopupModeBase {
+class BattlePopupMode : public CPopupModeBase {
  public:
   void Init() override;
   int Calc() override;
@@ -20,7 +20,7 @@ class CBattlePopupMode : public CPopupModeBase {
   static constexpr int kUntilClicked = -1;
 
   /// It also closes by itself after `lifetime` frames.
-  CBattlePopupMode(CTacticsGame& game, GameModeNumber number, int layoutRow, int lifetime);
+  BattlePopupMode(CTacticsGame& game, GameModeNumber number, int layoutRow, int lifetime);
 
  private:
   const int layoutRow_;
@@ -29,7 +29,7 @@ class CBattlePopupMode : public CPopupModeBase {
 };
 
 /// Tells whose turn begins.
-class CTurnBannerMode : public CBattlePopupMode {
+class CTurnBannerMode : public BattlePopupMode {
  public:
   explicit CTurnBannerMode(CTacticsGame& game);
 
@@ -37,7 +37,7 @@ class CTurnBannerMode : public CBattlePopupMode {
 };
 
 /// Tells of a mission that has been achieved, and of its reward.
-class CSubMissionPopupMode : public CBattlePopupMode {
+class CSubMissionPopupMode : public BattlePopupMode {
  public:
   explicit CSubMissionPopupMode(CTacticsGame& game);
 
@@ -52,7 +52,7 @@ class CSubMissionPopupMode : public CBattlePopupMode {
 };
 
 /// Tells how the battle is won and lost, and how it stands.
-class CConditionsPopupMode : public CBattlePopupMode {
+class CConditionsPopupMode : public BattlePopupMode {
  public:
   explicit CConditionsPopupMode(CTacticsGame& game);
 

@@ -32,25 +32,25 @@ void CUnitPanelModeBase::DrawFrames(const UnitSheet& sheet) const {
   if (attacks) DrawUnitAttacks(tactics_, *attacks, sheet);
 }
 
-CBattleUnitPanelMode::CBattleUnitPanelMode(CTacticsGame& game, GameModeNumber number,
-                                           FrameRows frames, int backdropRow, bool showsPlayer)
+BattleUnitPanelMode::BattleUnitPanelMode(CTacticsGame& game, GameModeNumber number,
+                                         FrameRows frames, int backdropRow, bool showsPlayer)
     : CUnitPanelModeBase(game, number, frames, showsPlayer), backdropRow_(backdropRow) {}
 
-bool CBattleUnitPanelMode::IsMouseOverFrame(int row) const {
+bool BattleUnitPanelMode::IsMouseOverFrame(int row) const {
   const CPicture& picture = GetPartsPicture(pictures_, row);
   if (!picture.IsValid()) return false;
   const Point corner = Tables().partsLayout.Find(row)->GetPosition();
   return picture.GetRect().Moved(corner).Contains(mouse_.GetPosition());
 }
 
-bool CBattleUnitPanelMode::HitTest() {
+bool BattleUnitPanelMode::HitTest() {
   visible_ = game_.GetCurrentMode() == kModeBattleTalk ||
              Tables().system.phase == BattlePhase::kCombat ||
              !(IsMouseOverFrame(frames_.status) || IsMouseOverFrame(frames_.attacks));
   return false;
 }
 
-void CBattleUnitPanelMode::Print() {
+void BattleUnitPanelMode::Print() {
   if (!unit_ || !visible_) return;
   if (const stPartsCood* backdrop = Tables().battlePartsLayout.Find(backdropRow_)) {
     pictures_.Get(PictureList::kSkillPage, backdrop)
@@ -60,7 +60,7 @@ void CBattleUnitPanelMode::Print() {
   DrawFrames(DescribeUnit(*unit_, target_));
 }
 
-void CBattleUnitPanelMode::DrawOverStatusFrame() const {
+void BattleUnitPanelMode::DrawOverStatusFrame() const {
   const LayoutTable<stPartsCood>& layout = Tables().battlePartsLayout;
   const stPartsCood* backdrop = layout.Find(backdropRow_);
   const stPartsCood* place = layout.Find(kPortraitRow);
@@ -78,13 +78,13 @@ void CBattleUnitPanelMode::DrawOverStatusFrame() const {
 }
 
 CPlayerUnitPanelMode::CPlayerUnitPanelMode(CTacticsGame& game)
-    : CBattleUnitPanelMode(game, kModePlayerUnitPanel,
-                           {kPlayerStatusFrameRow, kPlayerAttackFrameRow}, kPlayerBackdropRow,
-                           /*showsPlayer=*/true) {}
+    : BattleUnitPanelMode(game, kModePlayerUnitPanel,
+                          {kPlayerStatusFrameRow, kPlayerAttackFrameRow}, kPlayerBackdropRow,
+                          /*showsPlayer=*/true) {}
 
 CEnemyUnitPanelMode::CEnemyUnitPanelMode(CTacticsGame& game)
-    : CBattleUnitPanelMode(game, kModeEnemyUnitPanel, {kEnemyStatusFrameRow, kEnemyAttackFrameRow},
-                           kEnemyBackdropRow, /*showsPlayer=*/false) {}
+    : BattleUnitPanelMode(game, kModeEnemyUnitPanel, {kEnemyStatusFrameRow, kEnemyAttackFrameRow},
+                          kEnemyBackdropRow, /*showsPlayer=*/false) {}
 
 CUnitInfoPanelMode::CUnitInfoPanelMode(CTacticsGame& game)
     : CUnitPanelModeBase(game, kModeUnitInfoPanel, {kInfoStatusFrameRow, kInfoAttackFrameRow},

@@ -42,15 +42,15 @@ class CUnitPanelModeBase : public CGameModeBase {
 
 /// A panel with a portrait that lies over the map, and so gives way to the mouse except during a
 /// combat or a dialogue.
-class CBattleUnitPanelMode : public CUnitPanelModeBase {
+class BattleUnitPanelMode : public CUnitPanelModeBase {
  public:
   void Print() override;
   /// Only notes whether the panel is visible: it never takes the focus.
   bool HitTest() override;
 
  protected:
-  CBattleUnitPanelMode(CTacticsGame& game, GameModeNumber number, FrameRows frames, int backdropRow,
-                       bool showsPlayer);
+  BattleUnitPanelMode(CTacticsGame& game, GameModeNumber number, FrameRows frames, int backdropRow,
+                      bool showsPlayer);
 
  private:
   bool IsMouseOverFrame(int row) const;
@@ -61,7 +61,7 @@ class CBattleUnitPanelMode : public CUnitPanelModeBase {
   bool visible_ = true;
 };
 
-class CPlayerUnitPanelMode : public CBattleUnitPanelMode {
+class CPlayerUnitPanelMode : public BattleUnitPanelMode {
  public:
   explicit CPlayerUnitPanelMode(CTacticsGame& game);
 
@@ -69,7 +69,7 @@ class CPlayerUnitPanelMode : public CBattleUnitPanelMode {
   void SetOtherSideUnit(const stUnit* unit) { Show(unit, /*ofPlayer=*/false); }
 };
 
-class CEnemyUnitPanelMode : public CBattleUnitPanelMode {
+class CEnemyUnitPanelMode : public BattleUnitPanelMode {
  public:
   explicit CEnemyUnitPanelMode(CTacticsGame& game);
 };

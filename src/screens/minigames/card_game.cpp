@@ -18,19 +18,19 @@ constexpr int kFailedPercent = 60;
 
 }  // namespace
 
-CMiniGameCards::SevenColumns::SevenColumns(Size card)
+MiniGameCards::SevenColumns::SevenColumns(Size card)
     : margin((kScreenWidth - 7 * card.w) / 14),
       pitch(card.w + (kScreenWidth - 7 * card.w) / 7),
       rowStep((kScreenHeight - card.h - 2 * kTableMargin) / 6) {}
 
-Point CMiniGameCards::SevenColumns::At(int column, int row) const {
+Point MiniGameCards::SevenColumns::At(int column, int row) const {
   return {margin + column * pitch, kTableMargin + row * rowStep};
 }
 
-CMiniGameCards::CMiniGameCards(CMiniGameManager& manager)
+MiniGameCards::MiniGameCards(CMiniGameManager& manager)
     : CMiniGame(manager), sheet_(manager.GetKind(kKindTrump)), piles_(kFirstPlace) {}
 
-void CMiniGameCards::Shuffle(int cardCount) {
+void MiniGameCards::Shuffle(int cardCount) {
   phase_ = {};
   for (Pile& pile : piles_) pile.cards.clear();
   std::vector<int>& deck = piles_[kStock].cards;
@@ -41,19 +41,19 @@ void CMiniGameCards::Shuffle(int cardCount) {
   }
 }
 
-int CMiniGameCards::TakeTopCard(int pile) {
+int MiniGameCards::TakeTopCard(int pile) {
   const int card = GetTopCard(pile);
   piles_[pile].cards.pop_back();
   return card;
 }
 
-bool CMiniGameCards::IsWon() const {
+bool MiniGameCards::IsWon() const {
   return std::all_of(piles_.begin() + kFirstPlace, piles_.end(),
                      [](const Pile& place) { return place.cards.empty(); });
 }
 
-void CMiniGameCards::Animate(std::span<const Move> moves, Motion motion,
-                             std::function<void()> then) {
+void MiniGameCards::Animate(std::span<const Move> moves, Motion motion,
+                            std::function<void()> then) {
   phase_ = {.motion = motion, .then = std::move(then)};
   int delay = 0;
   for (const Move move : moves) {
@@ -65,7 +65,7 @@ void CMiniGameCards::Animate(std::span<const Move> moves, Motion motion,
   RequestFullRedraw();
 }
 
-void CMiniGameCards::Deal() {
+void MiniGameCards::Deal() {
   std::vector<Move> moves;
   for (int place = kFirstPlace; place < GetPileCount(); ++place) {
     if (!HasCards(place) && std::ssize(moves) < CountCards(kStock))
@@ -74,20 +74,20 @@ void CMiniGameCards::Deal() {
   Animate(moves, {.frames = 15, .oneAfterAnother = true});
 }
 
-void CMiniGameCards::DrawFromStock() {
+void MiniGameCards::DrawFromStock() {
   Report(MiniGameEvent::kClick);
   const Move draw[] = {{kStock, kWaste}};
   Animate(draw, {.frames = 10, .fromPercent = 30});
 }
 
-void CMiniGameCards::Remove(std::initializer_list<int> piles) {
+void MiniGameCards::Remove(std::initializer_list<int> piles) {
   Report(MiniGameEvent::kGood);
   std::vector<Move> moves;
   for (const int pile : piles) moves.push_back({pile, kRemoved});
   Animate(moves, {.frames = 20, .toPercent = 1});
 }
 
-void CMiniGameCards::PickForPair(int pile, const std::function<bool(int, int)>& match) {
+void MiniGameCards::PickForPair(int pile, const std::function<bool(int, int)>& match) {
   if (selected_ == kNoPile || selected_ == pile) {
     Select(selected_ == pile ? kNoPile : pile);
     Report(MiniGameEvent::kClick);
@@ -98,11 +98,11 @@ void CMiniGameCards::PickForPair(int pile, const std::function<bool(int, int)>& 
   }
 }
 
-void CMiniGameCards::Select(int pile) {
+void MiniGameCards::Select(int pile) {
   if (std::exchange(selected_, pile) != pile) RequestFullRedraw();
 }
 
-void CMiniGameCards::Calc() {
+void MiniGameCards::Calc() {
   if (IsAnimating()) {
     CalcPhase();
   } else {
@@ -110,7 +110,7 @@ void CMiniGameCards::Calc() {
   }
 }
 
-void CMiniGameCards::CalcIdle() {
+void MiniGameCards::CalcIdle() {
   const int pile = FindPileUnderMouse();
   if (std::exchange(hovered_, pile) != pile) RequestFullRedraw();
   if (mouse_.IsClicked(kRightButton) && selected_ != kNoPile) {
@@ -120,20 +120,20 @@ void CMiniGameCards::CalcIdle() {
   }
 }
 
-int CMiniGameCards::FindPileUnderMouse() const {
+int MiniGameCards::FindPileUnderMouse() const {
   for (int pile = GetPileCount() - 1; pile >= 0; --pile) {
     if (piles_[pile].rect.Contains(mouse_.GetPosition()) && IsClickable(pile)) return pile;
   }
   return kNoPile;
 }
 
-void CMiniGameCards::CalcPhase() {
+void MiniGameCards::CalcPhase() {
   RequestFullRedraw();
   const bool isCutShort = phase_.frame > 0 && mouse_.IsAnyClicked();
   if (isCutShort || ++phase_.frame >= phase_.length) EndPhase();
 }
 
-void CMiniGameCards::EndPhase() {
+void MiniGameCards::EndPhase() {
   const Phase ended = std::exchange(phase_, {});
   for (const Flight& flight : ended.flights) piles_[flight.move.to].cards.push_back(flight.card);
   if (ended.then) ended.then();
@@ -145,7 +145,7 @@ void CMiniGameCards::EndPhase() {
   }
 }
 
-void CMiniGameCards::Print() {
+void MiniGameCards::Print() {
   if (!IsFullRedraw()) return;
   GetPicture(0).PutWhole({}, /*transparent=*/false);
   for (int pile = 0; pile < GetPileCount(); ++pile) {
@@ -154,7 +154,7 @@ void CMiniGameCards::Print() {
   PrintFlights();
 }
 
-void CMiniGameCards::PrintPile(int pile) const {
+void MiniGameCards::PrintPile(int pile) const {
   const Point at = piles_[pile].rect.Origin();
   const int percent = IsFailed() ? kFailedPercent : 100;
   if (HasCards(pile)) {
@@ -167,7 +167,7 @@ void CMiniGameCards::PrintPile(int pile) const {
   if (pile == selected_) sheet_.Put(kSelectionMark, at);
 }
 
-void CMiniGameCards::PrintFlights() const {
+void MiniGameCards::PrintFlights() const {
   const auto getFrame = [this](const Flight& flight) { return phase_.frame - flight.startFrame; };
   // Of the cards that have yet to start, the next one lies on top.
   const auto next = std::ranges::find_if(phase_.flights, [&](auto& f) { return getFrame(f) < 0; });
@@ -180,7 +180,7 @@ void CMiniGameCards::PrintFlights() const {
   }
 }
 
-void CMiniGameCards::PrintFlight(const Flight& flight, int frame) const {
+void MiniGameCards::PrintFlight(const Flight& flight, int frame) const {
   const Motion& motion = phase_.motion;
   const auto along = [&](int from, int to) {
     return from + MulDiv(to - from, frame, motion.frames);

@@ -11,7 +11,7 @@ namespace hextale {
 
 /// What the card games have in common: piles of cards on a table, the pointing at them, and the
 /// animated phases in which cards go from one pile to another. A game adds its layout and rules.
-class CMiniGameCards : public CMiniGame {
+class MiniGameCards : public CMiniGame {
  public:
   /// The numbers of the piles. The places, which hold one card at most, follow the others.
   enum : int { kNoPile = -1, kRemoved, kStock, kWaste, kFirstPlace };
@@ -54,7 +54,7 @@ class CMiniGameCards : public CMiniGame {
     int rowStep;
   };
 
-  explicit CMiniGameCards(CMiniGameManager& manager);
+  explicit MiniGameCards(CMiniGameManager& manager);
 
   /// Whether the pile takes a click now.
   virtual bool IsClickable(int pile) const = 0;

@@ -12,13 +12,13 @@ constexpr Size kPitch{100, 150};
 constexpr Point kStockAt{704, 2};
 
 Point GetCell(int place) {
-  const int number = place - CMiniGameCards::kFirstPlace;
+  const int number = place - MiniGameCards::kFirstPlace;
   return {number % kColumns, number / kColumns};
 }
 
 }  // namespace
 
-CMiniGameCardPairs::CMiniGameCardPairs(CMiniGameManager& manager) : CMiniGameCards(manager) {
+CMiniGameCardPairs::CMiniGameCardPairs(CMiniGameManager& manager) : MiniGameCards(manager) {
   PutPile(kStock, kStockAt);
   for (int row = 0; row < kRows; ++row) {
     for (int column = 0; column < kColumns; ++column) {
@@ -60,7 +60,7 @@ bool CMiniGameCardPairs::IsPair(int place, int other) const {
          GetCardRank(GetTopCard(place)) == GetCardRank(GetTopCard(other));
 }
 
-std::vector<CMiniGameCards::Move> CMiniGameCardPairs::PlanCompaction() const {
+std::vector<MiniGameCards::Move> CMiniGameCardPairs::PlanCompaction() const {
   std::vector<Move> moves;
   int gaps = 0;
   for (int place = kFirstPlace; place < GetPileCount(); ++place) {

@@ -5,7 +5,7 @@
 namespace hextale {
 
 /// Neighbouring cards of one rank are taken from a grid, which the stock closes up and refills.
-class CMiniGameCardPairs : public CMiniGameCards {
+class CMiniGameCardPairs : public MiniGameCards {
  public:
   explicit CMiniGameCardPairs(CMiniGameManager& manager);
 
@@ -14,7 +14,7 @@ class CMiniGameCardPairs : public CMiniGameCards {
   bool IsClickable(int pile) const override;
   void Click(int pile) override;
   bool HasMove() const override;
-  bool IsWon() const override { return !HasCards(kStock) && CMiniGameCards::IsWon(); }
+  bool IsWon() const override { return !HasCards(kStock) && MiniGameCards::IsWon(); }
 
   bool IsPair(int place, int other) const;
   /// The moves that close the gaps between the cards.

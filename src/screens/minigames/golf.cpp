@@ -18,7 +18,7 @@ bool CanFollow(int card, int last) {
 
 }  // namespace
 
-CMiniGameGolf::CMiniGameGolf(CMiniGameManager& manager) : CMiniGameCards(manager) {
+CMiniGameGolf::CMiniGameGolf(CMiniGameManager& manager) : MiniGameCards(manager) {
   const SevenColumns layout(GetCardSize());
   const Point below{0, GetCardSize().h + kGapAboveWaste};
   PutPile(kWaste, layout.At(kWasteColumn, kColumnLength - 1) + below);

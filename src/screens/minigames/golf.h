@@ -5,7 +5,7 @@
 namespace hextale {
 
 /// Seven columns of five cards are played onto the waste, each one rank above or below the last.
-class CMiniGameGolf : public CMiniGameCards {
+class CMiniGameGolf : public MiniGameCards {
  public:
   explicit CMiniGameGolf(CMiniGameManager& manager);
 

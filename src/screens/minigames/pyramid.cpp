@@ -11,13 +11,13 @@ constexpr int kPairSum = 13;
 /// From 0 at the apex.
 int GetRow(int place) {
   int row = 0;
-  for (int left = place - CMiniGameCards::kFirstPlace; left > row; left -= row) ++row;
+  for (int left = place - MiniGameCards::kFirstPlace; left > row; left -= row) ++row;
   return row;
 }
 
 }  // namespace
 
-CMiniGamePyramid::CMiniGamePyramid(CMiniGameManager& manager) : CMiniGameCards(manager) {
+CMiniGamePyramid::CMiniGamePyramid(CMiniGameManager& manager) : MiniGameCards(manager) {
   const SevenColumns layout(GetCardSize());
   PutPile(kStock, layout.At(0, 0));
   PutPile(kWaste, layout.At(1, 0));

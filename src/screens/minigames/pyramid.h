@@ -5,7 +5,7 @@
 namespace hextale {
 
 /// A pyramid of 28 cards is taken down by kings and by pairs whose ranks add up to 13.
-class CMiniGamePyramid : public CMiniGameCards {
+class CMiniGamePyramid : public MiniGameCards {
  public:
   explicit CMiniGamePyramid(CMiniGameManager& manager);
 

@@ -37,7 +37,7 @@ void CSaveMode::CalcDialog() {
   RequestFullRedraw();
   const int answer = HandleButtonCode(dialog_->Calc(input_));
   if (answer == -1) return;
-  if (answer == CConfirmDialog::kOk) WriteSlot();
+  if (answer == ConfirmDialog::kOk) WriteSlot();
   dialogOpen_ = false;
   EndChoice();
 }

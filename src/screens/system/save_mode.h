@@ -24,7 +24,7 @@ class CSaveMode : public CSaveLoadBase {
   void CalcDialog();
   void WriteSlot();
 
-  std::optional<CConfirmDialog> dialog_;
+  std::optional<ConfirmDialog> dialog_;
   bool dialogOpen_ = false;
 };
 

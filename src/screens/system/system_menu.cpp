@@ -158,7 +158,7 @@ void SystemMenu::CalcAppearing() {
 int SystemMenu::CalcDialog() {
   const int answer = HandleButtonCode(dialog_->Calc(input_));
   if (answer == -1) return kNoMode;
-  return answer == CConfirmDialog::kOk ? LeaveForGood() : LeaveForGame();
+  return answer == ConfirmDialog::kOk ? LeaveForGood() : LeaveForGame();
 }
 
 int SystemMenu::Choose(int item) {

@@ -54,7 +54,7 @@ class SystemMenu : public CModeBase {
   int itemCount_;
   int wipe_;  ///< From 1; 0 is none.
   std::optional<CMenuGrid> grid_;
-  std::optional<CConfirmDialog> dialog_;
+  std::optional<ConfirmDialog> dialog_;
 
   Phase phase_ = Phase::kAppearing;
   MenuAppearance appearance_;

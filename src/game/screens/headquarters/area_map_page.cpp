@@ -22,7 +22,7 @@ constexpr int kMissionStep = 34;
 
 }  // namespace
 
-void CAreaMapPage::Setup() {
+void AreaMapPage::Setup() {
   hovered_ = nullptr;
   ResetPlacements();
   locations_.clear();
@@ -37,7 +37,7 @@ void CAreaMapPage::Setup() {
   }
 }
 
-int CAreaMapPage::Calc() {
+int AreaMapPage::Calc() {
   hovered_ = nullptr;
   for (auto& [number, area, button] : locations_) {
     if (!screen_.UpdateButton(button)) continue;
@@ -52,7 +52,7 @@ int CAreaMapPage::Calc() {
   return kNoMode;
 }
 
-void CAreaMapPage::PrepareSortieMap(int map) const {
+void AreaMapPage::PrepareSortieMap(int map) const {
   screen_.GetBattleMap().LoadMapOfStage(map);
   // Or the deployment screen would show the turn in which the last battle ended.
   Tables().system.turn = 1;
@@ -61,7 +61,7 @@ void CAreaMapPage::PrepareSortieMap(int map) const {
   GetUnitList().Refresh(/*automaticSortie=*/false);
 }
 
-void CAreaMapPage::Print() {
+void AreaMapPage::Print() {
   const Point map = GetPlace(kCellAreaMap, kCellAreaPanel);
   if (const int stage = screen_.GetStage(); InRange(stage - 1, kStageCount)) {
     DrawFrame(kStageMaps[stage - 1], kCellAreaMap, map);
@@ -75,7 +75,7 @@ void CAreaMapPage::Print() {
   if (hovered_) DrawLocationInfo(*hovered_);
 }
 
-void CAreaMapPage::DrawLocationInfo(const AreaBaseRecord& area) const {
+void AreaMapPage::DrawLocationInfo(const AreaBaseRecord& area) const {
   DrawText(GetInfoPlace(kCellLocationName), area.name.View(), Lettering(18));
   DrawStars(area.stars);
   DrawText(GetInfoPlace(kCellLocationTitle), area.title.View(), Lettering(18));
@@ -86,7 +86,7 @@ void CAreaMapPage::DrawLocationInfo(const AreaBaseRecord& area) const {
   DrawMissions(area);
 }
 
-void CAreaMapPage::DrawStars(int halves) const {
+void AreaMapPage::DrawStars(int halves) const {
   const int width = screen_.GetCell(kCellLocationStar).rect.w;
   for (int half = 0; half < halves; ++half) {
     const Point offset{half * width + half / 2 * kStarGap, 0};
@@ -95,7 +95,7 @@ void CAreaMapPage::DrawStars(int halves) const {
   }
 }
 
-void CAreaMapPage::DrawMissions(const AreaBaseRecord& area) const {
+void AreaMapPage::DrawMissions(const AreaBaseRecord& area) const {
   // Each ending gives away one more mission of every location.
   const int revealed = game_.GetGameVar(GameVar::kEndCount);
   for (int slot = 0; slot < kAreaMissionSlots; ++slot) {

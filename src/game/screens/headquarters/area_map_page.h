@@ -7,9 +7,9 @@
 namespace hextale {
 
 /// The locations of the current stage. Choosing one loads its map and opens the sortie page.
-class CAreaMapPage : public CHeadquartersPage {
+class AreaMapPage : public HeadquartersPageBase {
  public:
-  using CHeadquartersPage::CHeadquartersPage;
+  using HeadquartersPageBase::HeadquartersPageBase;
 
   std::string_view GetBackground() const override { return "shin_base"; }
   void Setup() override;

@@ -8,14 +8,14 @@
 
 namespace hextale {
 
-CForcePage::CForcePage(CHeadquartersMode& screen)
-    : CHeadquartersPage(screen),
+ForcePage::ForcePage(CHeadquartersMode& screen)
+    : HeadquartersPageBase(screen),
       force_(screen, &stSystem::hqForce),
       question_(screen),
       skillPager_(screen, kSkillListLayout),
       unitPager_(screen, kRosterLayout) {}
 
-void CForcePage::Setup() {
+void ForcePage::Setup() {
   developedSkills_ = BuildDevelopedSkillList();
   skillPager_.Setup(std::ssize(developedSkills_));
   unitPager_.Setup(GetRosterExtent());
@@ -25,22 +25,22 @@ void CForcePage::Setup() {
   ReturnToBrowsing();
 }
 
-void CForcePage::Begin(Activity activity, int slot) {
+void ForcePage::Begin(Activity activity, int slot) {
   screen_.PlayDecideSound();
   screen_.SetTabsActive(false);
   activity_ = activity;
   slot_ = slot;
 }
 
-void CForcePage::ReturnToBrowsing() {
+void ForcePage::ReturnToBrowsing() {
   screen_.SetTabsActive(true);
   activity_ = Activity::kBrowsing;
-  slot_ = CForceView::kNoSlot;
+  slot_ = ForceView::kNoSlot;
   hoveredSkill_ = nullptr;
   force_.ClearHover();
 }
 
-int CForcePage::Calc() {
+int ForcePage::Calc() {
   switch (activity_) {
     case Activity::kBrowsing:
       CalcBrowsing();
@@ -59,13 +59,13 @@ int CForcePage::Calc() {
   return kNoMode;
 }
 
-void CForcePage::CalcBrowsing() {
+void ForcePage::CalcBrowsing() {
   force_.CalcArrows();
   force_.CalcSlots(/*clickable=*/true);
   if (screen_.IsLeftClicked()) {
-    if (force_.GetHoveredSkillSlot() != CForceView::kNoSlot) {
+    if (force_.GetHoveredSkillSlot() != ForceView::kNoSlot) {
       OpenSkillList(force_.GetHoveredSkillSlot());
-    } else if (force_.GetHoveredUnitSlot() != CForceView::kNoSlot) {
+    } else if (force_.GetHoveredUnitSlot() != ForceView::kNoSlot) {
       Begin(Activity::kChoosingUnit, force_.GetHoveredUnitSlot());
     }
   } else if (screen_.IsRightClicked()) {
@@ -73,12 +73,12 @@ void CForcePage::CalcBrowsing() {
   }
 }
 
-void CForcePage::OpenSkillList(int slot) {
+void ForcePage::OpenSkillList(int slot) {
   Begin(Activity::kChoosingSkill, slot);
   SetupSkillListButtons();
 }
 
-void CForcePage::AskToEmptyHoveredSlot() {
+void ForcePage::AskToEmptyHoveredSlot() {
   if (const SkillRecord* skill = force_.GetHoveredSkill()) {
     Begin(Activity::kRemovingSkill, force_.GetHoveredSkillSlot());
     question_.AskAbout(kCellSkillQuestion, skill->name.View(),
@@ -90,10 +90,10 @@ void CForcePage::AskToEmptyHoveredSlot() {
   }
 }
 
-void CForcePage::CalcRemoving() {
-  const CQuestionBox::Answer answer = question_.Calc();
-  if (answer == CQuestionBox::Answer::kNone) return;
-  if (answer == CQuestionBox::Answer::kYes) {
+void ForcePage::CalcRemoving() {
+  const QuestionBox::Answer answer = question_.Calc();
+  if (answer == QuestionBox::Answer::kNone) return;
+  if (answer == QuestionBox::Answer::kYes) {
     if (activity_ == Activity::kRemovingSkill) {
       SetSlotSkill(0);
     } else {
@@ -103,7 +103,7 @@ void CForcePage::CalcRemoving() {
   ReturnToBrowsing();
 }
 
-void CForcePage::CalcChoosingSkill() {
+void ForcePage::CalcChoosingSkill() {
   if (skillPager_.Calc()) SetupSkillListButtons();
   if (CancelOnRightClick()) return;
   hoveredSkill_ = nullptr;
@@ -119,7 +119,7 @@ void CForcePage::CalcChoosingSkill() {
   }
 }
 
-void CForcePage::CalcChoosingUnit() {
+void ForcePage::CalcChoosingUnit() {
   CUnitListPanelMode& list = GetUnitList();
   if (unitPager_.Calc()) return list.SetRosterOffset(unitPager_.GetOffset());
   if (CancelOnRightClick()) return;
@@ -131,14 +131,14 @@ void CForcePage::CalcChoosingUnit() {
   ReturnToBrowsing();
 }
 
-bool CForcePage::CancelOnRightClick() {
+bool ForcePage::CancelOnRightClick() {
   if (!screen_.IsRightClicked()) return false;
   screen_.PlayCancelSound();
   ReturnToBrowsing();
   return true;
 }
 
-void CForcePage::SetupSkillListButtons() {
+void ForcePage::SetupSkillListButtons() {
   for (int place = 0; place < std::ssize(skillButtons_); ++place) {
     CImageButton& button = skillButtons_[place];
     SetupButton(button, "gun_pa01_b1", kCellSkillListEntry + place, kCellSkillListPanel);
@@ -148,17 +148,17 @@ void CForcePage::SetupSkillListButtons() {
   }
 }
 
-int CForcePage::GetListedSkill(int place) const {
+int ForcePage::GetListedSkill(int place) const {
   const int entry = skillPager_.GetOffset() + place;
   return entry < std::ssize(developedSkills_) ? developedSkills_[entry] : 0;
 }
 
-void CForcePage::SetSlotSkill(int id) {
+void ForcePage::SetSlotSkill(int id) {
   force_.GetForce().skills[slot_] = id;
   force_.SetupSkillSlotButtons();
 }
 
-void CForcePage::Print() {
+void ForcePage::Print() {
   force_.DrawHeroine();
   if (activity_ == Activity::kChoosingSkill) return PrintSkillList();
   if (activity_ == Activity::kChoosingUnit) return PrintUnitList();
@@ -167,14 +167,14 @@ void CForcePage::Print() {
   question_.Print();
 }
 
-void CForcePage::PrintSkillList() {
+void ForcePage::PrintSkillList() {
   DrawPanel("gun_pop02", kCellSkillListPanel);
   skillPager_.Print();
   for (CImageButton& button : skillButtons_) button.Draw();
   if (hoveredSkill_) DrawSkillInfo(*hoveredSkill_);
 }
 
-void CForcePage::PrintUnitList() {
+void ForcePage::PrintUnitList() {
   DrawPanel("gun_pop01", kCellUnitListPanel);
   GetUnitList().DrawHeadquartersGrid();
   unitPager_.Print();

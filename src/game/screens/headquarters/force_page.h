@@ -11,9 +11,9 @@ namespace hextale {
 
 /// Organises the forces: a left click on a slot opens the list of skills or of units to fill it
 /// from, and a right click empties it after a question.
-class CForcePage : public CHeadquartersPage {
+class ForcePage : public HeadquartersPageBase {
  public:
-  explicit CForcePage(CHeadquartersMode& screen);
+  explicit ForcePage(CHeadquartersMode& screen);
 
   std::string_view GetBackground() const override { return "gun_base"; }
   void Setup() override;
@@ -43,15 +43,15 @@ class CForcePage : public CHeadquartersPage {
   void PrintSkillList();
   void PrintUnitList();
 
-  CForceView force_;
-  CQuestionBox question_;
-  CListPager skillPager_;
-  CListPager unitPager_;
+  ForceView force_;
+  QuestionBox question_;
+  ListPager skillPager_;
+  ListPager unitPager_;
   std::array<CImageButton, kSkillListLayout.entriesPerPage> skillButtons_;
   std::vector<int> developedSkills_;
   const SkillRecord* hoveredSkill_ = nullptr;  ///< In the list.
   Activity activity_ = Activity::kBrowsing;
-  int slot_ = CForceView::kNoSlot;  ///< The one that is being filled or emptied.
+  int slot_ = ForceView::kNoSlot;  ///< The one that is being filled or emptied.
 };
 
 }  // namespace hextale

@@ -26,10 +26,10 @@ constexpr Size kHeartSize{16, 26};
 
 }  // namespace
 
-CForceView::CForceView(CHeadquartersMode& screen, int16_t stSystem::*selection)
-    : CHeadquartersPart(screen), selection_(selection) {}
+ForceView::ForceView(CHeadquartersMode& screen, int16_t stSystem::*selection)
+    : HeadquartersPart(screen), selection_(selection) {}
 
-void CForceView::Setup() {
+void ForceView::Setup() {
   SetupButton(previousForce_, "gun_pa05_b2", kCellPreviousForce);
   SetupButton(nextForce_, "gun_pa05_b1", kCellNextForce);
   for (int slot = 0; slot < kForceRosterSlots; ++slot) {
@@ -39,7 +39,7 @@ void CForceView::Setup() {
   ClearHover();
 }
 
-void CForceView::SetupSkillSlotButtons() {
+void ForceView::SetupSkillSlotButtons() {
   skillSlots_ = {};
   const ForceRecord& force = GetForce();
   for (int slot = 0; slot < force.skillCount; ++slot) {
@@ -50,11 +50,11 @@ void CForceView::SetupSkillSlotButtons() {
   }
 }
 
-bool CForceView::CalcArrows() {
+bool ForceView::CalcArrows() {
   return ChangeForceOnClick(previousForce_, -1) || ChangeForceOnClick(nextForce_, 1);
 }
 
-bool CForceView::ChangeForceOnClick(CImageButton& arrow, int direction) {
+bool ForceView::ChangeForceOnClick(CImageButton& arrow, int direction) {
   if (!screen_.IsButtonClicked(arrow)) return false;
   screen_.PlayPageSound();
   Tables().system.*selection_ = FindActiveForce(GetForceIndex(), direction);
@@ -62,12 +62,12 @@ bool CForceView::ChangeForceOnClick(CImageButton& arrow, int direction) {
   return true;
 }
 
-void CForceView::CalcSlots(bool clickable) {
+void ForceView::CalcSlots(bool clickable) {
   hoveredSkillSlot_ = FindHoveredSlot(skillSlots_, clickable);
   hoveredUnitSlot_ = FindHoveredSlot(unitSlots_, clickable);
 }
 
-int CForceView::FindHoveredSlot(std::span<CImageButton> slots, bool clickable) const {
+int ForceView::FindHoveredSlot(std::span<CImageButton> slots, bool clickable) const {
   int hovered = kNoSlot;
   for (int slot = 0; slot < std::ssize(slots); ++slot) {
     CImageButton& button = slots[slot];
@@ -77,31 +77,31 @@ int CForceView::FindHoveredSlot(std::span<CImageButton> slots, bool clickable) c
   return hovered;
 }
 
-const SkillRecord* CForceView::GetHoveredSkill() const {
+const SkillRecord* ForceView::GetHoveredSkill() const {
   if (hoveredSkillSlot_ == kNoSlot) return nullptr;
   return Tables().FindSkill(GetForce().skills[hoveredSkillSlot_]);
 }
 
-const stCharactorBase* CForceView::GetHoveredUnit() const {
+const stCharactorBase* ForceView::GetHoveredUnit() const {
   return hoveredUnitSlot_ == kNoSlot ? nullptr : FindSlotUnit(GetForce(), hoveredUnitSlot_);
 }
 
-void CForceView::ClearHover() {
+void ForceView::ClearHover() {
   hoveredSkillSlot_ = kNoSlot;
   hoveredUnitSlot_ = kNoSlot;
 }
 
-void CForceView::DrawHeroine() {
+void ForceView::DrawHeroine() {
   DrawForcePortrait();
   DrawForceNamePlates();
 }
 
-void CForceView::DrawSlots() {
+void ForceView::DrawSlots() {
   DrawSkillPointsPanel();
   DrawUnitSlotsPanel();
 }
 
-void CForceView::DrawDetails() const {
+void ForceView::DrawDetails() const {
   if (const stCharactorBase* unit = GetHoveredUnit()) return DrawUnitInfo(*unit);
   const bool hasPersonality = GetForceIndex() < kPersonalityForceCount;
   if (const SkillRecord* skill = GetHoveredSkill()) {
@@ -112,14 +112,14 @@ void CForceView::DrawDetails() const {
   if (hasPersonality) DrawAffection();
 }
 
-void CForceView::DrawForcePortrait() {
+void ForceView::DrawForcePortrait() {
   DrawFrame("gun_pa05_chara", kCellForcePortrait, GetPlace(kCellForcePortrait),
             {GetForceIndex(), 0});
   previousForce_.Draw();
   nextForce_.Draw();
 }
 
-void CForceView::DrawForceNamePlates() const {
+void ForceView::DrawForceNamePlates() const {
   DrawPanel("gun_pa00", kCellNamePlatePanel);
   for (int plate = 0; plate < std::ssize(kNamePlates); ++plate) {
     const int cell = kCellNamePlate + plate;
@@ -127,14 +127,14 @@ void CForceView::DrawForceNamePlates() const {
   }
 }
 
-void CForceView::DrawSkillPointsPanel() {
+void ForceView::DrawSkillPointsPanel() {
   const Point at = DrawPanel("gun_pa01", kCellSkillSlotPanel);
   DrawDigits(kPageDigitsRow, at + Point{148, 16}, GetForce().SumSkillCost(), 2);
   DrawDigits(kPageDigitsRow, at + Point{180, 16}, GetForce().skillPoints, 2);
   for (CImageButton& button : skillSlots_) button.Draw();
 }
 
-void CForceView::DrawUnitSlotsPanel() {
+void ForceView::DrawUnitSlotsPanel() {
   DrawPanel("gun_pa04", kCellUnitSlotPanel);
   for (int slot = 0; slot < kForceRosterSlots; ++slot) {
     unitSlots_[slot].Draw();
@@ -144,7 +144,7 @@ void CForceView::DrawUnitSlotsPanel() {
   }
 }
 
-void CForceView::DrawPersonalityChart() const {
+void ForceView::DrawPersonalityChart() const {
   const auto getTrait = [&](GameVar trait) {
     return std::clamp(game_.GetGameVar(trait + GetForceIndex()), -kPersonalityLimit,
                       kPersonalityLimit);
@@ -156,7 +156,7 @@ void CForceView::DrawPersonalityChart() const {
       .Put(chart + kNeutralMarkerAt + leaning, marker, /*transparent=*/true);
 }
 
-void CForceView::DrawAffection() const {
+void ForceView::DrawAffection() const {
   const int hearts = game_.GetGameVar(GameVar::kAffection + GetForceIndex()) / kAffectionPerHeart;
   Point at = DrawPanel("gun_pa07", kCellAffection) + kFirstHeartAt;
   for (int heart = 0; heart < hearts && at.x < kScreenWidth; ++heart, at.x += kHeartStep) {

@@ -11,12 +11,12 @@ inline constexpr Point kSkillCaptionOffset{14, 12};
 
 /// One force at a time, as the force page and the sortie page show it: its heroine between the
 /// arrows that lead to the other forces, its slots, and the details of what the mouse is on.
-class CForceView : CHeadquartersPart {
+class ForceView : HeadquartersPart {
  public:
   static constexpr int kNoSlot = -1;
 
   /// `selection` is where the system record keeps the force on show.
-  CForceView(CHeadquartersMode& screen, int16_t stSystem::*selection);
+  ForceView(CHeadquartersMode& screen, int16_t stSystem::*selection);
 
   int GetForceIndex() const { return Tables().system.*selection_; }
   ForceRecord& GetForce() const { return Tables().forces[GetForceIndex()]; }

@@ -35,11 +35,11 @@ void MoveToActiveForce(int16_t& selection) {
 
 CHeadquartersMode::CHeadquartersMode(CTacticsGame& game)
     : CButtonScreenModeBase(game, kModeHeadquarters) {
-  pages_[HeadquartersPage::kAreaMap] = std::make_unique<CAreaMapPage>(*this);
-  pages_[HeadquartersPage::kForce] = std::make_unique<CForcePage>(*this);
-  pages_[HeadquartersPage::kUnits] = std::make_unique<CUnitsPage>(*this);
-  pages_[HeadquartersPage::kSkills] = std::make_unique<CSkillPage>(*this);
-  pages_[HeadquartersPage::kSortie] = std::make_unique<CSortiePage>(*this);
+  pages_[HeadquartersPage::kAreaMap] = std::make_unique<AreaMapPage>(*this);
+  pages_[HeadquartersPage::kForce] = std::make_unique<ForcePage>(*this);
+  pages_[HeadquartersPage::kUnits] = std::make_unique<UnitsPage>(*this);
+  pages_[HeadquartersPage::kSkills] = std::make_unique<SkillPage>(*this);
+  pages_[HeadquartersPage::kSortie] = std::make_unique<SortiePage>(*this);
 }
 
 CHeadquartersMode::~CHeadquartersMode() = default;
@@ -94,7 +94,7 @@ void CHeadquartersMode::SetupTabs() {
 
 void CHeadquartersMode::OpenPage(HeadquartersPage page) {
   Tables().system.hqPage = page;
-  if (CHeadquartersPage* opened = GetPage()) opened->Setup();
+  if (HeadquartersPageBase* opened = GetPage()) opened->Setup();
 }
 
 int CHeadquartersMode::Calc() {
@@ -104,7 +104,7 @@ int CHeadquartersMode::Calc() {
     if (const std::optional<int> result = CheckSystemScreens()) return *result;
     CalcTabs();
   }
-  CHeadquartersPage* page = GetPage();
+  HeadquartersPageBase* page = GetPage();
   return page ? page->Calc() : kNoMode;
 }
 
@@ -133,7 +133,7 @@ void CHeadquartersMode::CalcTabs() {
 
 void CHeadquartersMode::Print() {
   if (skipped_) return;
-  CHeadquartersPage* page = GetPage();
+  HeadquartersPageBase* page = GetPage();
   pictures_.Get(page ? page->GetBackground() : "nazo_base")
       .PutWhole(HasTabs() ? GetCell(kCellPage).GetPosition() : Point{}, /*transparent=*/false);
   AddUpdateRect(kScreenRect);
@@ -162,7 +162,7 @@ void CHeadquartersMode::DrawStatusBar() const {
   }
 }
 
-CHeadquartersPage* CHeadquartersMode::GetPage() const {
+HeadquartersPageBase* CHeadquartersMode::GetPage() const {
   const auto found = pages_.find(Tables().system.hqPage);
   return found != pages_.end() ? found->second.get() : nullptr;
 }

@@ -9,7 +9,7 @@
 namespace hextale {
 
 class CBattleMapMode;
-class CHeadquartersPage;
+class HeadquartersPageBase;
 class CUnitListPanelMode;
 
 /// The screen between two battles: the tabs and the status bar around one of its pages. Which page
@@ -53,9 +53,9 @@ class CHeadquartersMode : public CButtonScreenModeBase {
 
   bool HasTabs() const { return Tables().system.hqPage != HeadquartersPage::kSortie; }
   /// Null on the page of the special parts, which is nothing but a disabled tab.
-  CHeadquartersPage* GetPage() const;
+  HeadquartersPageBase* GetPage() const;
 
-  std::map<HeadquartersPage, std::unique_ptr<CHeadquartersPage>> pages_;
+  std::map<HeadquartersPage, std::unique_ptr<HeadquartersPageBase>> pages_;
   std::array<CImageButton, kTabCount> tabs_;
   bool tabsActive_ = true;
   bool skipped_ = false;

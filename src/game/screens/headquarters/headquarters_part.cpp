@@ -23,52 +23,52 @@ std::string DescribePersonalityChange(const SkillRecord& skill) {
 
 }  // namespace
 
-CHeadquartersPart::CHeadquartersPart(CHeadquartersMode& screen)
+HeadquartersPart::HeadquartersPart(CHeadquartersMode& screen)
     : screen_(screen), game_(screen.GetGame()), pictures_(game_.GetPictures()) {}
 
-Point CHeadquartersPart::GetPlace(int cell, int panel) const {
+Point HeadquartersPart::GetPlace(int cell, int panel) const {
   const Point origin = panel == kNoButtonCell ? Point{} : GetPlace(panel);
   return origin + screen_.GetCell(cell).GetPosition();
 }
 
-void CHeadquartersPart::SetupButton(CImageButton& button, std::string_view picture, int cell,
-                                    int panel) const {
+void HeadquartersPart::SetupButton(CImageButton& button, std::string_view picture, int cell,
+                                   int panel) const {
   screen_.SetupButton(button, pictures_.Get(picture), cell, panel);
 }
 
-Point CHeadquartersPart::DrawPanel(std::string_view picture, int cell) const {
+Point HeadquartersPart::DrawPanel(std::string_view picture, int cell) const {
   const Point at = GetPlace(cell);
   DrawFrame(picture, cell, at);
   return at;
 }
 
-void CHeadquartersPart::DrawFrame(std::string_view picture, int cell, Point at, Point frame) const {
+void HeadquartersPart::DrawFrame(std::string_view picture, int cell, Point at, Point frame) const {
   PutLayoutCell(pictures_.Get(picture), screen_.GetCell(cell), at, frame.x, frame.y);
 }
 
-void CHeadquartersPart::DrawShade() const {
+void HeadquartersPart::DrawShade() const {
   pictures_.Get("popback").Put({}, kScreenRect, /*transparent=*/true);
 }
 
-void CHeadquartersPart::DrawText(Point at, std::string_view text, const TextStyle& style) const {
+void HeadquartersPart::DrawText(Point at, std::string_view text, const TextStyle& style) const {
   game_.GetTextPrinter().Print(at, text, style);
 }
 
-void CHeadquartersPart::DrawDigits(int strip, Point at, int value, int digits) const {
+void HeadquartersPart::DrawDigits(int strip, Point at, int value, int digits) const {
   const LayoutRecord* row = Tables().partsLayout.Find(strip);
   DrawNumber(pictures_.Get(PictureList::kDigitFont, row), row, at, value, digits);
 }
 
-void CHeadquartersPart::DrawDigitSymbol(int strip, Point at, char symbol) const {
+void HeadquartersPart::DrawDigitSymbol(int strip, Point at, char symbol) const {
   const LayoutRecord* row = Tables().partsLayout.Find(strip);
   DrawNumberSymbol(pictures_.Get(PictureList::kDigitFont, row), row, at, symbol);
 }
 
-void CHeadquartersPart::DrawSkillInfo(const SkillRecord& skill) const {
+void HeadquartersPart::DrawSkillInfo(const SkillRecord& skill) const {
   DrawSkillInfoAt(skill, GetPlace(kCellSkillBox));
 }
 
-void CHeadquartersPart::DrawSkillInfoAt(const SkillRecord& skill, Point at) const {
+void HeadquartersPart::DrawSkillInfoAt(const SkillRecord& skill, Point at) const {
   DrawFrame("gun_pa03", kCellSkillBox, at);
   if (skill.state == SkillState::kUndeveloped || skill.state == SkillState::kHidden) return;
   constexpr TextStyle kDetail = Lettering(12);
@@ -80,12 +80,12 @@ void CHeadquartersPart::DrawSkillInfoAt(const SkillRecord& skill, Point at) cons
   DrawText(at + Point{18, 128}, skill.description.View(), kDetail);
 }
 
-void CHeadquartersPart::DrawUnitInfo(const stCharactorBase& entry) const {
+void HeadquartersPart::DrawUnitInfo(const stCharactorBase& entry) const {
   CUnitInfoPanelMode& panel = *game_.GetModeAs<CUnitInfoPanelMode>(kModeUnitInfoPanel);
   panel.SetRosterEntry(&entry);
   panel.Print();
 }
 
-CUnitListPanelMode& CHeadquartersPart::GetUnitList() const { return screen_.GetUnitList(); }
+CUnitListPanelMode& HeadquartersPart::GetUnitList() const { return screen_.GetUnitList(); }
 
 }  // namespace hextale

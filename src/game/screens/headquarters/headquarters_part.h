@@ -17,9 +17,9 @@ class GamePictures;
 
 /// The base of everything on the headquarters screen: its pages, and the pieces that they share.
 /// Pictures go by their names and cells by their ButtonCellIndex.
-class CHeadquartersPart {
+class HeadquartersPart {
  public:
-  explicit CHeadquartersPart(CHeadquartersMode& screen);
+  explicit HeadquartersPart(CHeadquartersMode& screen);
 
  protected:
   static constexpr Rgb kWhite{255, 255, 255};
@@ -57,10 +57,10 @@ class CHeadquartersPart {
   const GamePictures& pictures_;
 };
 
-class CHeadquartersPage : public CHeadquartersPart {
+class HeadquartersPageBase : public HeadquartersPart {
  public:
-  using CHeadquartersPart::CHeadquartersPart;
-  virtual ~CHeadquartersPage() = default;
+  using HeadquartersPart::HeadquartersPart;
+  virtual ~HeadquartersPageBase() = default;
 
   virtual std::string_view GetBackground() const = 0;
   /// Called whenever the page becomes the current one.

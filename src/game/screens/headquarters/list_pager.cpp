@@ -7,25 +7,25 @@
 
 namespace hextale {
 
-CListPager::CListPager(CHeadquartersMode& screen, const PagerLayout& layout)
-    : CHeadquartersPart(screen), layout_(layout) {}
+ListPager::ListPager(CHeadquartersMode& screen, const PagerLayout& layout)
+    : HeadquartersPart(screen), layout_(layout) {}
 
-void CListPager::Setup(int entryCount) {
+void ListPager::Setup(int entryCount) {
   SetupButton(pageUp_, "suki_pa01_b1", layout_.pageUp, layout_.panel);
   SetupButton(pageDown_, "suki_pa01_b2", layout_.pageUp + 1, layout_.panel);
   page_ = 0;
   SetEntryCount(entryCount);
 }
 
-void CListPager::SetEntryCount(int entryCount) {
+void ListPager::SetEntryCount(int entryCount) {
   pageCount_ = (entryCount + layout_.entriesPerPage - 1) / layout_.entriesPerPage;
   page_ = std::clamp(page_, 0, std::max(pageCount_ - 1, 0));
   UpdateButtons();
 }
 
-bool CListPager::Calc() { return TurnOnClick(pageUp_, -1) || TurnOnClick(pageDown_, 1); }
+bool ListPager::Calc() { return TurnOnClick(pageUp_, -1) || TurnOnClick(pageDown_, 1); }
 
-bool CListPager::TurnOnClick(CImageButton& button, int step) {
+bool ListPager::TurnOnClick(CImageButton& button, int step) {
   if (!screen_.IsButtonClicked(button) || !InRange(page_ + step, pageCount_)) return false;
   screen_.PlayPageSound();
   page_ += step;
@@ -33,12 +33,12 @@ bool CListPager::TurnOnClick(CImageButton& button, int step) {
   return true;
 }
 
-void CListPager::UpdateButtons() {
+void ListPager::UpdateButtons() {
   pageUp_.SetUsable(page_ > 0);
   pageDown_.SetUsable(page_ + 1 < pageCount_);
 }
 
-void CListPager::Print() {
+void ListPager::Print() {
   pageUp_.Draw();
   pageDown_.Draw();
   const Point panel = GetPlace(layout_.panel);

@@ -20,9 +20,9 @@ inline constexpr PagerLayout kSkillListLayout{kCellSkillListPanel, kCellListPage
 inline constexpr PagerLayout kRosterLayout{kCellRosterPanel, kCellRosterPageUp, 14};
 
 /// The page that a list is at, with the two buttons that turn it. An empty list has no pages.
-class CListPager : CHeadquartersPart {
+class ListPager : HeadquartersPart {
  public:
-  CListPager(CHeadquartersMode& screen, const PagerLayout& layout);
+  ListPager(CHeadquartersMode& screen, const PagerLayout& layout);
 
   /// Starts on the first page.
   void Setup(int entryCount);

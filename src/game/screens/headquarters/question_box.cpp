@@ -20,8 +20,8 @@ constexpr BoxDesign kSmallBox{
 constexpr BoxDesign kLargeBox{
     "heiki_pa01", kCellLargeQuestion, kCellLargeYes, kCellLargeNo, {28, 10}};
 
-const BoxDesign& GetDesign(CQuestionBox::BoxSize size) {
-  return size == CQuestionBox::BoxSize::kLarge ? kLargeBox : kSmallBox;
+const BoxDesign& GetDesign(QuestionBox::BoxSize size) {
+  return size == QuestionBox::BoxSize::kLarge ? kLargeBox : kSmallBox;
 }
 
 constexpr TextWrap kQuestionWrap{.charactersPerLine = 11, .maxLines = 4};
@@ -33,17 +33,17 @@ constexpr TextStyle kSubjectQuestionStyle{.size = 12, .color = kPanelTextColor};
 
 }  // namespace
 
-void CQuestionBox::Ask(BoxSize size, std::string_view text) {
+void QuestionBox::Ask(BoxSize size, std::string_view text) {
   Open(size, GetDesign(size).cell, text);
   subject_.reset();
 }
 
-void CQuestionBox::AskAbout(int cell, std::string_view subject, std::string_view text) {
+void QuestionBox::AskAbout(int cell, std::string_view subject, std::string_view text) {
   Open(BoxSize::kSmall, cell, text);
   subject_ = subject;
 }
 
-void CQuestionBox::Open(BoxSize size, int cell, std::string_view text) {
+void QuestionBox::Open(BoxSize size, int cell, std::string_view text) {
   isOpen_ = true;
   size_ = size;
   cell_ = cell;
@@ -52,7 +52,7 @@ void CQuestionBox::Open(BoxSize size, int cell, std::string_view text) {
   SetupButton(no_, "heiki_pa01_b2", GetDesign(size).noCell, cell);
 }
 
-CQuestionBox::Answer CQuestionBox::Calc() {
+QuestionBox::Answer QuestionBox::Calc() {
   if (screen_.IsButtonClicked(no_)) {
     screen_.PlayCancelSound();
     Close();
@@ -66,7 +66,7 @@ CQuestionBox::Answer CQuestionBox::Calc() {
   return Answer::kNone;
 }
 
-void CQuestionBox::Print() {
+void QuestionBox::Print() {
   if (!isOpen_) return;
   if (!subject_) DrawShade();
   const BoxDesign& design = GetDesign(size_);

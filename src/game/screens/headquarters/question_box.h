@@ -7,12 +7,12 @@
 namespace hextale {
 
 /// A yes-or-no question. While it is open, its page gives it all input.
-class CQuestionBox : CHeadquartersPart {
+class QuestionBox : HeadquartersPart {
  public:
   enum class BoxSize { kSmall, kLarge };
   enum class Answer { kNone, kYes, kNo };
 
-  using CHeadquartersPart::CHeadquartersPart;
+  using HeadquartersPart::HeadquartersPart;
 
   /// Asks in the middle of the shaded screen. The text is UTF-8.
   void Ask(BoxSize size, std::string_view text);

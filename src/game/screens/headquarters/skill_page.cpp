@@ -36,10 +36,10 @@ std::string DescribeRequirement(const SkillRequirement& requirement) {
 
 }  // namespace
 
-CSkillPage::CSkillPage(CHeadquartersMode& screen)
-    : CHeadquartersPage(screen), pager_(screen, kSkillListLayout) {}
+SkillPage::SkillPage(CHeadquartersMode& screen)
+    : HeadquartersPageBase(screen), pager_(screen, kSkillListLayout) {}
 
-void CSkillPage::Setup() {
+void SkillPage::Setup() {
   developedSkills_ = BuildDevelopedSkillList();
   pager_.Setup(std::ssize(developedSkills_));
   const CPicture& sheet = pictures_.Get(PictureList::kSkillPage, FindRow(kTrackButtonRow));
@@ -51,13 +51,13 @@ void CSkillPage::Setup() {
   BeginScan();
 }
 
-void CSkillPage::UpdateTrackButtons() {
+void SkillPage::UpdateTrackButtons() {
   for (int track = 0; track < kDevTrackCount; ++track) {
     trackButtons_[track].SetUsable(CanRaiseTrack(track));
   }
 }
 
-int CSkillPage::Calc() {
+int SkillPage::Calc() {
   hovered_ = nullptr;
   if (scan_) {
     CalcScan();
@@ -67,7 +67,7 @@ int CSkillPage::Calc() {
   return kNoMode;
 }
 
-bool CSkillPage::CalcTracks() {
+bool SkillPage::CalcTracks() {
   for (int track = 0; track < kDevTrackCount; ++track) {
     if (!screen_.IsButtonClicked(trackButtons_[track]) || !RaiseTrack(track)) continue;
     screen_.PlayDecideSound();
@@ -79,12 +79,12 @@ bool CSkillPage::CalcTracks() {
   return false;
 }
 
-void CSkillPage::BeginScan() {
+void SkillPage::BeginScan() {
   scan_ = Scan{};
   screen_.SetTabsActive(false);
 }
 
-void CSkillPage::CalcScan() {
+void SkillPage::CalcScan() {
   if (scan_->isAnnouncing) {
     if (!screen_.IsLeftClicked()) return;
     screen_.PlayDecideSound();
@@ -99,7 +99,7 @@ void CSkillPage::CalcScan() {
   }
 }
 
-Rect CSkillPage::GetListCell(int place) const {
+Rect SkillPage::GetListCell(int place) const {
   const LayoutRecord* cell = FindRow(kSkillCellRow);
   const PointCoordRecord* steps = FindPoint(kSkillCellSteps);
   if (!cell || !steps) return {};
@@ -107,20 +107,20 @@ Rect CSkillPage::GetListCell(int place) const {
   return cell->GetRect().Moved(GetPlace(kCellSkillListPanel) + offset);
 }
 
-const SkillRecord* CSkillPage::GetListedSkill(int place) const {
+const SkillRecord* SkillPage::GetListedSkill(int place) const {
   const int entry = pager_.GetOffset() + place;
   return entry < std::ssize(developedSkills_) ? Tables().FindSkill(developedSkills_[entry])
                                               : nullptr;
 }
 
-const SkillRecord* CSkillPage::FindHoveredSkill() const {
+const SkillRecord* SkillPage::FindHoveredSkill() const {
   for (int place = 0; place < kSkillListLayout.entriesPerPage; ++place) {
     if (GetListCell(place).Contains(screen_.GetMousePosition())) return GetListedSkill(place);
   }
   return nullptr;
 }
 
-void CSkillPage::Print() {
+void SkillPage::Print() {
   if (!hovered_) PrintTracks();
   PrintList();
   if (scan_ && scan_->isAnnouncing) {
@@ -130,7 +130,7 @@ void CSkillPage::Print() {
   }
 }
 
-void CSkillPage::PrintTracks() {
+void SkillPage::PrintTracks() {
   const LayoutRecord* panel = FindRow(kTrackPanelRow);
   if (!panel) return;
   DrawRow(*panel, panel->GetPosition(), /*transparent=*/true);
@@ -140,7 +140,7 @@ void CSkillPage::PrintTracks() {
   }
 }
 
-void CSkillPage::PrintTrack(int track, Point panel) const {
+void SkillPage::PrintTrack(int track, Point panel) const {
   const auto drawNumber = [&](HeadquartersPointRow row, int strip, int value, int digits) {
     const PointCoordRecord* point = FindPoint(row);
     if (!point) return;
@@ -160,7 +160,7 @@ void CSkillPage::PrintTrack(int track, Point panel) const {
   }
 }
 
-void CSkillPage::PrintList() {
+void SkillPage::PrintList() {
   DrawPanel("gun_pop02", kCellSkillListPanel);
   pager_.Print();
   for (int place = 0; place < kSkillListLayout.entriesPerPage; ++place) {
@@ -174,7 +174,7 @@ void CSkillPage::PrintList() {
   }
 }
 
-void CSkillPage::PrintAnnouncement(const SkillRecord& skill) const {
+void SkillPage::PrintAnnouncement(const SkillRecord& skill) const {
   DrawShade();
   if (const LayoutRecord* box = FindRow(kAnnouncementRow)) {
     DrawRow(*box, box->GetPosition(), /*transparent=*/true);
@@ -192,7 +192,7 @@ void CSkillPage::PrintAnnouncement(const SkillRecord& skill) const {
   }
 }
 
-void CSkillPage::DrawRow(const LayoutRecord& row, Point at, bool transparent) const {
+void SkillPage::DrawRow(const LayoutRecord& row, Point at, bool transparent) const {
   pictures_.Get(PictureList::kSkillPage, &row).Put(at, row.GetSource(), transparent);
 }
 

@@ -10,9 +10,9 @@ namespace hextale {
 
 /// Raises the development tracks and lists the developed skills. On every visit and after every
 /// raise it scans the skills once, and develops and announces those that have become possible.
-class CSkillPage : public CHeadquartersPage {
+class SkillPage : public HeadquartersPageBase {
  public:
-  explicit CSkillPage(CHeadquartersMode& screen);
+  explicit SkillPage(CHeadquartersMode& screen);
 
   std::string_view GetBackground() const override { return "suki_base"; }
   void Setup() override;
@@ -44,7 +44,7 @@ class CSkillPage : public CHeadquartersPage {
   /// Draws the picture that the row names.
   void DrawRow(const LayoutRecord& row, Point at, bool transparent) const;
 
-  CListPager pager_;
+  ListPager pager_;
   std::array<CImageButton, kDevTrackCount> trackButtons_;
   std::vector<int> developedSkills_;
   const SkillRecord* hovered_ = nullptr;

@@ -9,10 +9,10 @@
 
 namespace hextale {
 
-CSortiePage::CSortiePage(CHeadquartersMode& screen)
-    : CHeadquartersPage(screen), force_(screen, &stSystem::hqSelect), question_(screen) {}
+SortiePage::SortiePage(CHeadquartersMode& screen)
+    : HeadquartersPageBase(screen), force_(screen, &stSystem::hqSelect), question_(screen) {}
 
-void CSortiePage::Setup() {
+void SortiePage::Setup() {
   const AreaBaseRecord* area = screen_.FindArea(Tables().system.location);
   maxForces_ = area ? area->maxForces : 0;
   availableForces_ = MusterForces();
@@ -25,20 +25,20 @@ void CSortiePage::Setup() {
   UpdateButtons();
 }
 
-bool CSortiePage::IsForcePlaced() const {
+bool SortiePage::IsForcePlaced() const {
   return force_.GetForce().placement == ForcePlacement::kPlaced;
 }
 
-void CSortiePage::UpdateButtons() {
+void SortiePage::UpdateButtons() {
   const int placed = CountPlacedForces();
   // A force that is placed already does not take up another place.
   place_.SetUsable(force_.GetForce().CountUnits() > 0 && (IsForcePlaced() || placed < maxForces_));
   start_.SetUsable(placed > 0);
 }
 
-int CSortiePage::Calc() {
+int SortiePage::Calc() {
   if (question_.IsOpen()) {
-    return question_.Calc() == CQuestionBox::Answer::kYes ? StartBattle() : kNoMode;
+    return question_.Calc() == QuestionBox::Answer::kYes ? StartBattle() : kNoMode;
   }
   if (force_.CalcArrows()) UpdateButtons();
   force_.CalcSlots(/*clickable=*/false);
@@ -59,37 +59,37 @@ int CSortiePage::Calc() {
   return kNoMode;
 }
 
-void CSortiePage::CancelPlacement() {
+void SortiePage::CancelPlacement() {
   screen_.PlayCancelSound();
   RemoveForce(force_.GetForceIndex() + 1);
   force_.GetForce().placement = ForcePlacement::kNotPlaced;
   UpdateButtons();
 }
 
-void CSortiePage::AskToStart() {
+void SortiePage::AskToStart() {
   screen_.PlayDecideSound();
   if (CountPlacedForces() < std::min(availableForces_, maxForces_)) {
-    question_.Ask(CQuestionBox::BoxSize::kLarge,
+    question_.Ask(QuestionBox::BoxSize::kLarge,
                   "まだ配置可能な指揮官がいますが、戦闘を開始しますか？");
   } else {
-    question_.Ask(CQuestionBox::BoxSize::kSmall, "戦闘を開始しますか？");
+    question_.Ask(QuestionBox::BoxSize::kSmall, "戦闘を開始しますか？");
   }
 }
 
-int CSortiePage::StartBattle() const {
+int SortiePage::StartBattle() const {
   Tables().map.info.computerSide[kPlayerSide] = 0;
   Tables().system.autoBattle = 0;
   Tables().system.SetPhase(BattlePhase::kBattleStart);
   return kModeStageStart;
 }
 
-void CSortiePage::AbandonSortie() const {
+void SortiePage::AbandonSortie() const {
   screen_.PlayCancelSound();
   DismissMapAllies();
   screen_.OpenPage(HeadquartersPage::kAreaMap);
 }
 
-void CSortiePage::Print() {
+void SortiePage::Print() {
   force_.DrawHeroine();
   force_.DrawSlots();
   if (const PointCoordRecord* count = Tables().pointLayout.Find(kSortieCountPoint)) {

@@ -6,9 +6,9 @@
 namespace hextale {
 
 /// Sends the forces to the deployment screen one at a time, and then starts the battle.
-class CSortiePage : public CHeadquartersPage {
+class SortiePage : public HeadquartersPageBase {
  public:
-  explicit CSortiePage(CHeadquartersMode& screen);
+  explicit SortiePage(CHeadquartersMode& screen);
 
   std::string_view GetBackground() const override { return "shutu_bace"; }
   void Setup() override;
@@ -23,8 +23,8 @@ class CSortiePage : public CHeadquartersPage {
   int StartBattle() const;
   void AbandonSortie() const;
 
-  CForceView force_;
-  CQuestionBox question_;
+  ForceView force_;
+  QuestionBox question_;
   CImageButton place_;
   CImageButton cancelPlacement_;
   CImageButton start_;

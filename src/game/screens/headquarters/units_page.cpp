@@ -14,19 +14,19 @@ constexpr int kOfferedRosterSize = 112;
 
 }  // namespace
 
-CUnitsPage::CUnitsPage(CHeadquartersMode& screen)
-    : CHeadquartersPage(screen),
+UnitsPage::UnitsPage(CHeadquartersMode& screen)
+    : HeadquartersPageBase(screen),
       question_(screen),
       rosterPager_(screen, kRosterLayout),
       stockPager_(screen, kStockLayout) {}
 
-void CUnitsPage::Setup() {
+void UnitsPage::Setup() {
   rosterPager_.Setup(kOfferedRosterSize);
   stockPager_.Setup(CountStockEntries());
   ReturnToRoster();
 }
 
-void CUnitsPage::ReturnToRoster() {
+void UnitsPage::ReturnToRoster() {
   question_.Close();
   chosen_ = nullptr;
   hovered_ = nullptr;
@@ -34,13 +34,13 @@ void CUnitsPage::ReturnToRoster() {
   screen_.SetTabsActive(true);
 }
 
-void CUnitsPage::SetupUnitTableButtons() {
+void UnitsPage::SetupUnitTableButtons() {
   for (int place = 0; place < std::ssize(rosterButtons_); ++place) {
     SetupButton(rosterButtons_[place], "gun_pa04_b1", kCellRosterEntry + place, kCellRosterPanel);
   }
 }
 
-void CUnitsPage::SetupStockButtons() {
+void UnitsPage::SetupStockButtons() {
   for (int place = 0; place < std::ssize(stockButtons_); ++place) {
     SetupButton(stockButtons_[place], "gun_pa04_b2", kCellStockEntry + place, kCellStockPanel);
     const stCharactorBase* offer = FindOffer(place);
@@ -48,13 +48,13 @@ void CUnitsPage::SetupStockButtons() {
   }
 }
 
-const stCharactorBase* CUnitsPage::FindOffer(int place) const {
+const stCharactorBase* UnitsPage::FindOffer(int place) const {
   const int index = stockPager_.GetOffset() + place;
   const UnitTable& stock = Tables().unitStock;
   return index < kUnitTableSize && stock[index].weapon != 0 ? &stock[index] : nullptr;
 }
 
-int CUnitsPage::Calc() {
+int UnitsPage::Calc() {
   if (!chosen_) {
     CalcRoster();
   } else if (screen_.IsRightClicked()) {
@@ -68,7 +68,7 @@ int CUnitsPage::Calc() {
   return kNoMode;
 }
 
-void CUnitsPage::CalcRoster() {
+void UnitsPage::CalcRoster() {
   hovered_ = nullptr;
   if (rosterPager_.Calc()) return SetupUnitTableButtons();
   for (int place = 0; place < std::ssize(rosterButtons_); ++place) {
@@ -85,7 +85,7 @@ void CUnitsPage::CalcRoster() {
   }
 }
 
-void CUnitsPage::CalcStock() {
+void UnitsPage::CalcStock() {
   hovered_ = nullptr;
   if (stockPager_.Calc()) return SetupStockButtons();
   for (int place = 0; place < std::ssize(stockButtons_); ++place) {
@@ -97,8 +97,8 @@ void CUnitsPage::CalcStock() {
   }
 }
 
-void CUnitsPage::AskToBuy() {
-  using enum CQuestionBox::BoxSize;
+void UnitsPage::AskToBuy() {
+  using enum QuestionBox::BoxSize;
   screen_.PlayDecideSound();
   if (chosen_->weapon == 0) {
     question_.Ask(kSmall, "新たな部隊を作成します");
@@ -110,13 +110,13 @@ void CUnitsPage::AskToBuy() {
   }
 }
 
-void CUnitsPage::CalcQuestion() {
-  const CQuestionBox::Answer answer = question_.Calc();
-  if (answer == CQuestionBox::Answer::kYes) BuyUnit(*chosen_, *hovered_);
-  if (answer != CQuestionBox::Answer::kNone) ReturnToRoster();
+void UnitsPage::CalcQuestion() {
+  const QuestionBox::Answer answer = question_.Calc();
+  if (answer == QuestionBox::Answer::kYes) BuyUnit(*chosen_, *hovered_);
+  if (answer != QuestionBox::Answer::kNone) ReturnToRoster();
 }
 
-void CUnitsPage::Print() {
+void UnitsPage::Print() {
   PrintRoster();
   if (chosen_) PrintStock();
   if (question_.IsOpen()) {
@@ -126,7 +126,7 @@ void CUnitsPage::Print() {
   }
 }
 
-void CUnitsPage::PrintRoster() {
+void UnitsPage::PrintRoster() {
   DrawPanel("gun_pop01", kCellRosterPanel);
   rosterPager_.Print();
   for (int place = 0; place < std::ssize(rosterButtons_); ++place) {
@@ -136,7 +136,7 @@ void CUnitsPage::PrintRoster() {
   }
 }
 
-void CUnitsPage::PrintStock() {
+void UnitsPage::PrintStock() {
   DrawPanel("heiki_pop_00", kCellStockPanel);
   stockPager_.Print();
   const LayoutRecord* overlay = Tables().partsLayout.Find(kUnaffordableStockRow);

@@ -8,9 +8,9 @@
 namespace hextale {
 
 /// Buys units: the player picks a place in the roster, then an offer of the stock, and confirms.
-class CUnitsPage : public CHeadquartersPage {
+class UnitsPage : public HeadquartersPageBase {
  public:
-  explicit CUnitsPage(CHeadquartersMode& screen);
+  explicit UnitsPage(CHeadquartersMode& screen);
 
   std::string_view GetBackground() const override { return "heiki_base_shozoku"; }
   void Setup() override;
@@ -40,9 +40,9 @@ class CUnitsPage : public CHeadquartersPage {
   void PrintRoster();
   void PrintStock();
 
-  CQuestionBox question_;
-  CListPager rosterPager_;
-  CListPager stockPager_;
+  QuestionBox question_;
+  ListPager rosterPager_;
+  ListPager stockPager_;
   std::array<CImageButton, kRosterLayout.entriesPerPage> rosterButtons_;
   std::array<CImageButton, kStockLayout.entriesPerPage> stockButtons_;
   stCharactorBase* chosen_ = nullptr;         ///< The stock is open for this roster entry.
