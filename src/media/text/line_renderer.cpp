@@ -25,16 +25,19 @@ constexpr Pixel SwapRedAndBlue(uint32_t color) {
 
 }  // namespace
 
+int64_t CellsReach(int64_t count, int64_t advance, int fontSize) {
+  const int64_t cells = count * advance;
+  return cells <= 0 ? 0 : std::max(cells, cells - advance + fontSize);
+}
+
 LineRenderer::LineRenderer(std::string face, std::string fallbackFace)
     : rasterizer_(std::move(face), std::move(fallbackFace)),
       icons_("sys\\spfont24"),
       work_({kScreenWidth, kMaxFontSize}, true) {}
 
 Size LineRenderer::Render(const TextLine& line, int fontSize) {
-  const int64_t advance = fontSize + line.spacing;
-  const int64_t cells = std::ssize(line.cells) * advance;
-  // A negative spacing makes the cells narrower than the glyphs, and the last one would be cut.
-  const int64_t width = cells <= 0 ? 0 : std::max(cells, cells - advance + fontSize);
+  const int64_t width =
+      CellsReach(std::ssize(line.cells), int64_t{fontSize} + line.spacing, fontSize);
   size_ = {static_cast<int>(std::min<int64_t>(width, kScreenWidth)), fontSize};
   if (size_.w == 0) return size_;
   for (int y = 0; y < size_.h; ++y) std::fill_n(work_.GetMaskRow(y), size_.w, 0);

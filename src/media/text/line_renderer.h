@@ -14,6 +14,11 @@
 
 namespace hextale {
 
+/// How far the glyphs of the first `count` cells of a line reach, each cell `advance` wide and each
+/// glyph `fontSize`: to the end of the last cell, or past it, where a spacing below zero makes the
+/// cells narrower than the glyphs. Nothing where the cells take no room.
+int64_t CellsReach(int64_t count, int64_t advance, int fontSize);
+
 /// Makes a masked picture of a line. Glyphs and icons are drawn in black and white at twice their
 /// size and then reduced, which gives five steps of coverage; a bitmap font brings its own.
 class LineRenderer {

@@ -4,6 +4,7 @@
 
 #include "base/arithmetic.h"
 #include "media/text/font.h"
+#include "media/text/line_renderer.h"
 #include "media/text/text_layout.h"
 
 namespace hextale {
@@ -52,10 +53,9 @@ int CTextPrinter::PrintText(const Rect& shown, Point at, std::string_view text,
     // A line may be wider than its cells, where the last glyph sticks out of the last of them.
     cellCount = std::min(Divide(width, advance), static_cast<int>(std::ssize(line.cells)));
     const Rect cells = Intersect(shown, {0, 0, cellCount, size});
-    const int64_t overhang =
-        cells.Right() == cellCount ? std::max<int64_t>(0, -int64_t{style.spacing}) : 0;
-    const auto right =
-        static_cast<int>(std::min(int64_t{width}, cells.Right() * advance + overhang));
+    const int64_t reach =
+        cells.Right() == cellCount ? CellsReach(cellCount, advance, size) : cells.Right() * advance;
+    const auto right = static_cast<int>(std::min(int64_t{width}, reach));
     font_.DrawCachedLine(at, {cells.x * advance, cells.y, right - cells.x * advance, cells.h});
   }
   font_.EndText();
