@@ -4,6 +4,7 @@
 
 #include "game/app/tactics_game.h"
 #include "game/modes/drawing.h"
+#include "game/modes/layout_painter.h"
 #include "game/screens/headquarters/headquarters_mode.h"
 #include "game/screens/unit_list_panel_mode.h"
 #include "game/screens/unit_panels.h"
@@ -55,13 +56,13 @@ void HeadquartersPart::DrawText(Point at, std::string_view text, const TextStyle
 }
 
 void HeadquartersPart::DrawDigits(int strip, Point at, int value, int digits) const {
-  const LayoutRecord* row = Tables().partsLayout.Find(strip);
-  DrawNumber(pictures_.Get(PictureList::kDigitFont, row), row, at, value, digits);
+  const DigitStrip font = FindDigitStrip(pictures_, strip, PictureList::kDigitFont);
+  DrawNumber(font.picture, font.row, at, value, digits);
 }
 
 void HeadquartersPart::DrawDigitSymbol(int strip, Point at, char symbol) const {
-  const LayoutRecord* row = Tables().partsLayout.Find(strip);
-  DrawNumberSymbol(pictures_.Get(PictureList::kDigitFont, row), row, at, symbol);
+  const DigitStrip font = FindDigitStrip(pictures_, strip, PictureList::kDigitFont);
+  DrawNumberSymbol(font.picture, font.row, at, symbol);
 }
 
 void HeadquartersPart::DrawSkillInfo(const SkillRecord& skill) const {
