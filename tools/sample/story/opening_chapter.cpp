@@ -11,9 +11,6 @@ using enum art::Figure;
 using enum art::Expression;
 using enum art::Scenery;
 
-constexpr int kCircleOpens = kTransitionCircleOpens;
-constexpr int kSoftWipe = kTransitionRaggedWipeRightSofter;
-
 /// A script of its own, one level below the chapter.
 void WriteInscription(Sample& sample) {
   Story story(sample, "inscription");
@@ -46,7 +43,7 @@ void WritePrologue(Story& story) {
 
 void WriteAudience(Story& story, const ScriptVar& answer) {
   ScriptBuilder& script = story.Script();
-  story.Sound("knock").Show({kWarRoom, {{kCaptain}, {kPrincess}}}, kCircleOpens);
+  story.Sound("knock").Show({kWarRoom, {{kCaptain}, {kPrincess}}}, kTransitionCircleOpens);
   story.Say(kPrincess,
             "Captain Rowan! Every night our boundary stone moves three fields closer. "
             "This morning the miller woke up abroad.");
@@ -72,7 +69,7 @@ void WritePacking(Story& story, const ScriptVar& keepsake) {
       "A very long rope", "A wheel of cheese", "The second-best lantern", "A map, out of date",
       "Dry socks",        "A book of riddles", "The castle cat #猫 ",     "A teapot and six cups"};
   ScriptBuilder& script = story.Script();
-  story.Show({kCastleTown, {{kVeteran}}}, kSoftWipe);
+  story.Show({kCastleTown, {{kVeteran}}}, kTransitionRaggedWipeRightSofter);
   story.Say(kVeteran,
             "Forty years I've been the other half of the Guard, lad, and I'll tell you "
             "its secret: pack one thing that you won't need.");
@@ -89,7 +86,7 @@ void WritePacking(Story& story, const ScriptVar& keepsake) {
 
 void WriteAmbush(Story& story, const ScriptVar& reflex) {
   ScriptBuilder& script = story.Script();
-  story.Sound("footsteps").Music("tension").Show({kForest}, kSoftWipe);
+  story.Sound("footsteps").Music("tension").Show({kForest}, kTransitionRaggedWipeRightSofter);
   story.Narrate(
       "A deep furrow led into the forest, as if something heavy had strolled that way. "
       "The birds fell silent …");
@@ -117,7 +114,7 @@ void WriteAmbush(Story& story, const ScriptVar& reflex) {
 }
 
 void WriteCampfire(Story& story) {
-  story.Show({kNightCamp, {{kCaptain}, {kPrincess, kHappy}, {kVeteran}}}, kCircleOpens);
+  story.Show({kNightCamp, {{kCaptain}, {kPrincess, kHappy}, {kVeteran}}}, kTransitionCircleOpens);
   story.Narrate(
       "So they made tea, and told the stone all the news of three hundred years. At "
       "midnight it sighed, and shuffled home.");
