@@ -1,11 +1,13 @@
 // hextale-spinning-script FILE [box]: writes a script for the sample whose first record jumps to
-// itself, so that it never yields. With "box" it first asks for a picture that is missing, which
-// shows a box, and spins once that is answered.
+// itself, so that it never yields. FILE is named from the working folder, like "spt\sys.spt". With
+// "box" it first asks for a picture that is missing, which shows a box, and spins once that is
+// answered.
 
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
+#include "authoring/folder_writer.h"
 #include "authoring/script_builder.h"
 #include "sample/script_keys.h"
 
@@ -18,9 +20,6 @@ int main(int argc, char** argv) {
   }
   ScriptBuilder builder;
   if (box) builder.LoadPicture(0, "missing");
-  const Bytes script = builder.Label("spin").Jump("spin").Build(kSampleScriptKeys);
-  std::FILE* file = std::fopen(argv[1], "wb");
-  const bool written = file && std::fwrite(script.data(), 1, script.size(), file) == script.size();
-  if (file && std::fclose(file) != 0) return EXIT_FAILURE;
-  return written ? EXIT_SUCCESS : EXIT_FAILURE;
+  FolderWriter(".").Write(argv[1], builder.Label("spin").Jump("spin").Build(kSampleScriptKeys));
+  return EXIT_SUCCESS;
 }
