@@ -14,9 +14,13 @@ namespace {
 
 using Files = PlatformTest;
 
+/// What was read, as text.
+std::optional<std::string> Text(const std::optional<Bytes>& bytes) {
+  return bytes ? std::optional(std::string(AsText(*bytes))) : std::nullopt;
+}
+
 std::string Contents(std::string_view utf8Name) {
-  const auto bytes = ReadFile(Cp932(utf8Name), 16);
-  return bytes ? std::string(AsText(*bytes)) : "missing";
+  return Text(ReadFile(Cp932(utf8Name), 16)).value_or("missing");
 }
 
 TEST_F(Files, OpenByTheGamesNames) {
@@ -45,12 +49,9 @@ TEST_F(Files, AreReadWholeOnlyWithinTheirBound) {
                {"fits.txt", 9, std::nullopt, ""},
                {"huge.txt", kHuge - 1, std::nullopt, ""},
                {"missing.txt", 10, std::nullopt, std::nullopt}};
-  const auto text = [](const std::optional<Bytes>& bytes) -> std::optional<std::string> {
-    return bytes ? std::optional(std::string(AsText(*bytes))) : std::nullopt;
-  };
   for (const auto& c : cases) {
-    EXPECT_EQ(text(ReadFile(c.name, c.maxBytes)), c.read) << c.name << " " << c.maxBytes;
-    EXPECT_EQ(text(ReadFileOrEmpty(c.name, c.maxBytes)), c.readOrEmpty) << c.name;
+    EXPECT_EQ(Text(ReadFile(c.name, c.maxBytes)), c.read) << c.name << " " << c.maxBytes;
+    EXPECT_EQ(Text(ReadFileOrEmpty(c.name, c.maxBytes)), c.readOrEmpty) << c.name;
   }
 }
 
@@ -69,9 +70,7 @@ TEST_F(Files, AreReadOnlyAsFarAsTheirStartIsAskedFor) {
                {"huge.txt", 6, std::string("huge\0\0", 6)},
                {"missing.txt", 10, std::nullopt}};
   for (const auto& c : cases) {
-    const auto bytes = ReadFileStart(c.name, c.maxBytes);
-    EXPECT_EQ(bytes ? std::optional(std::string(AsText(*bytes))) : std::nullopt, c.start)
-        << c.name << " " << c.maxBytes;
+    EXPECT_EQ(Text(ReadFileStart(c.name, c.maxBytes)), c.start) << c.name << " " << c.maxBytes;
   }
 }
 
