@@ -2,7 +2,6 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <csignal>
 
@@ -37,17 +36,16 @@ TEST_F(Files, OpenByTheGamesNames) {
 
 // A file larger than its bound is refused before it is read: a sparse one of 1 GiB costs nothing.
 TEST_F(Files, AreReadWholeOnlyWithinTheirBound) {
-  constexpr int64_t kHuge = (int64_t{1} << 30) - 1;
   folder.WriteText("fits.txt", "0123456789");
   folder.WriteText("huge.txt", "");
-  ASSERT_EQ(truncate(folder.PathOf("huge.txt").c_str(), kHuge), 0);
+  folder.Swell("huge.txt");
   const struct {
     const char* name;
     int64_t maxBytes;
     std::optional<std::string> read, readOrEmpty;
   } cases[] = {{"fits.txt", 10, "0123456789", "0123456789"},
                {"fits.txt", 9, std::nullopt, ""},
-               {"huge.txt", kHuge - 1, std::nullopt, ""},
+               {"huge.txt", kSwollenFileSize - 1, std::nullopt, ""},
                {"missing.txt", 10, std::nullopt, std::nullopt}};
   for (const auto& c : cases) {
     EXPECT_EQ(Text(ReadFile(c.name, c.maxBytes)), c.read) << c.name << " " << c.maxBytes;
@@ -59,7 +57,7 @@ TEST_F(Files, AreReadWholeOnlyWithinTheirBound) {
 TEST_F(Files, AreReadOnlyAsFarAsTheirStartIsAskedFor) {
   folder.WriteText("fits.txt", "0123456789");
   folder.WriteText("huge.txt", "huge");
-  ASSERT_EQ(truncate(folder.PathOf("huge.txt").c_str(), (int64_t{1} << 30) - 1), 0);
+  folder.Swell("huge.txt");
   const struct {
     const char* name;
     int64_t maxBytes;
