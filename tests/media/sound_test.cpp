@@ -240,10 +240,12 @@ TEST_F(WaveBufferTest, PackOffsetsAreCheckedAndTheLastRecordIsNoSound) {
 }
 
 // A sound far larger than its headers state, loose or in a pack whose index says so, plays as it
-// is, and only what they state is read.
+// is, and only what they state is read. The long sound's samples go on well past its headers.
 TEST_F(WaveBufferTest, SoundsAreReadOnlyAsFarAsTheirHeadersState) {
-  for (const VawBody body : {VawBody::kPlain, VawBody::kOgg}) {
-    const Bytes vaw = EncodeVaw(MakeTone(300, 200), body);
+  for (const auto& [clip, body] : {std::pair{MakeTone(300, 200), VawBody::kPlain},
+                                   {MakeTone(300, 200), VawBody::kOgg},
+                                   {MakeTone(300, 1000, 2, 44100), VawBody::kPlain}}) {
+    const Bytes vaw = EncodeVaw(clip, body);
     folder.Write("vaw\\se\\a.vaw", vaw);
     ByteWriter index;
     for (const auto& [name, offset] :
@@ -256,6 +258,9 @@ TEST_F(WaveBufferTest, SoundsAreReadOnlyAsFarAsTheirHeadersState) {
     CWaveBuffer wave;
     ASSERT_TRUE(wave.Load("se", "a"));
     const Samples samples = SamplesOf(wave);
+    if (body == VawBody::kPlain) {
+      EXPECT_EQ(samples, clip.samples);
+    }
     folder.Swell("vaw\\se\\a.vaw");
     folder.Swell("cdvaw\\ab.vpk");
     ASSERT_TRUE(wave.LoadFromPack("abHUGE.."));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "media/sound/vorbis_decoder.h"
 
@@ -119,8 +120,12 @@ std::optional<Bytes> ReadVawFile(const File& file, int64_t begin, int64_t end) {
   if (begin > end || end > file.GetSize()) return std::nullopt;
   Bytes bytes(std::min(end - begin, kHeadSize));
   if (file.ReadAt(begin, bytes) != bytes.size()) return std::nullopt;
+  const size_t headSize = bytes.size();
   bytes.resize(std::min(end - begin, GetVawExtent(bytes)));
-  if (file.ReadAt(begin, bytes) != bytes.size()) return std::nullopt;
+  // The head is in hand already; only what follows it is read.
+  const size_t done = std::min(headSize, bytes.size());
+  const auto rest = std::span(bytes).subspan(done);
+  if (file.ReadAt(begin + done, rest) != rest.size()) return std::nullopt;
   return bytes;
 }
 
