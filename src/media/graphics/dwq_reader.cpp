@@ -23,13 +23,17 @@ bool HasMask(DwqType type) {
          type == DwqType::kMaskedJpeg;
 }
 
-bool IsPlainBitCount(int bitCount) { return bitCount == 8 || bitCount == 24; }
+/// The size of a plain bitmap's rows; none when they are refused, for their size or their depth.
+std::optional<Size> GetPlainBitmapSize(const BitmapHeaders& headers) {
+  if (headers.bitCount != 8 && headers.bitCount != 24) return {};
+  return GetBitmapSize(headers);
+}
 
-/// The headers, the palette and the rows of a plain bitmap. Rows of a depth that is not read state
-/// nothing, so they are not counted.
+/// The headers, the palette and the rows of a plain bitmap. Rows that are refused state nothing,
+/// so they are not counted.
 int64_t GetBitmapBlockSize(const BitmapHeaders& headers) {
-  const auto size = GetBitmapSize(headers);
-  if (!size || !IsPlainBitCount(headers.bitCount)) return sizeof headers;
+  const auto size = GetPlainBitmapSize(headers);
+  if (!size) return sizeof headers;
   const int64_t palette = headers.bitCount == 8 ? sizeof(DwqReader::Palette) : 0;
   return sizeof headers + palette + BitmapStride(size->w, headers.bitCount) * size->h;
 }
@@ -130,7 +134,7 @@ int64_t DwqReader::GetExtent(ByteView head) {
   if (reader.Failed()) return head.size();
   const auto bitmap = reader.Read<BitmapHeaders>();  // Zero when the file ends before them.
   // Nor does a mask follow rows that are refused.
-  const auto bitmapSize = IsPlainBitCount(bitmap.bitCount) ? GetBitmapSize(bitmap) : std::nullopt;
+  const auto bitmapSize = GetPlainBitmapSize(bitmap);
   const int64_t bitmapPixels = bitmapSize ? int64_t{bitmapSize->w} * bitmapSize->h : 0;
   // Only a JPEG stream has no size but the header's; it is well under ten bytes a pixel.
   const int64_t statedPixels = std::clamp(int64_t{header.width} * std::abs(int64_t{header.height}),
@@ -173,8 +177,8 @@ bool DwqReader::ReadJpeg(ByteView stream) {
 
 bool DwqReader::ReadBitmap(bool keepPalette) {
   const auto headers = file_.Read<BitmapHeaders>();
-  const auto size = GetBitmapSize(headers);
-  if (!size || !IsPlainBitCount(headers.bitCount)) return false;
+  const auto size = GetPlainBitmapSize(headers);
+  if (!size) return false;
   const bool hasPalette = headers.bitCount == 8;
   const auto palette = hasPalette ? ReadPalette(file_, headers) : Palette{};
   const size_t stride = BitmapStride(size->w, headers.bitCount);
