@@ -3,7 +3,7 @@
 source "$(dirname "$0")/desktop.sh"
 
 title=4 load=5 save=6 choice=9 message=10
-stage_card=51 result=53 headquarters=55 destinations=57 talk=68 goals=93 turn_banner=97
+stage_card=51 battle_map=52 result=53 headquarters=55 destinations=57 talk=68 goals=93 turn_banner=97
 
 export HEXTALE_DEBUG=1 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$work/sound.raw
 sed -i '1i frameTime 5' init/game.xtx
@@ -143,6 +143,12 @@ eventually "F12 returns to the window" has_geometry "$windowed"
 locate_picture
 click 400 300
 expect_popup_closed
+
+# A tap, quicker than a frame, counts in a battle as in the story.
+xdotool key s
+expect_mode $save
+click 700 560  # Back
+expect_mode $battle_map
 
 # The computer fights the rest.
 click 740 119  # Auto

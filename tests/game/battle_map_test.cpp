@@ -134,6 +134,19 @@ TEST_F(BattleMap, TheAutoBattleButtonAndKeySwitchOncePerPress) {
   EXPECT_EQ(System().turn, 1);
 }
 
+TEST_F(BattleMap, AQuickTapOfAKeyCountsOnce) {
+  for (int x = 0; x < 12; ++x) map.AddUnit(kPlayerSide, {x, 0}, Guard(kGolem)).aiMode = kAiGuard;
+  map.AddUnit(kEnemySide, {11, 11}, Raider(kGolem)).aiMode = kAiGuard;
+  StartOnMap();
+  for (const bool on : {true, false}) {
+    player->Tap('B');
+    player->Frames(2);
+    EXPECT_EQ(System().autoBattle, on);
+  }
+  player->Tap('S');
+  EXPECT_TRUE(player->UntilMode(kModeSave, 10));
+}
+
 TEST_F(BattleMap, TheButtonsOpenTheirScreensAndTheScrollBarMovesTheList) {
   for (int i = 0; i < 30; ++i) map.AddUnit(kPlayerSide, {i % 10, i / 10}, Guard(kGolem));
   map.AddUnit(kEnemySide, {11, 11}, Raider(kGolem));

@@ -59,6 +59,8 @@ void Player::Key(int key) {
   GetWindow().Inject({WindowEvent::kKeyUp, key});
 }
 
+void Player::Tap(int key) { Send({{WindowEvent::kKeyDown, key}, {WindowEvent::kKeyUp, key}}); }
+
 void Player::HoldKey(int key, bool down) {
   Send({{down ? WindowEvent::kKeyDown : WindowEvent::kKeyUp, key}});
 }
