@@ -279,6 +279,18 @@ TEST_F(Combat, TheSheetCountsTheSkillsAgainstTheClassThatTheRulesDo) {
   }
 }
 
+TEST_F(Combat, SkillBonusesCountWhileTheCommanderMarkIs1AndFlagsWhileItIsNot0) {
+  stUnit& unit = Place(kPlayerSide, {4, 4});
+  SkillRecord& skill = GiveSkill(unit);
+  skill.bonus[kBonusMove] = 2;
+  skill.skillFlags = kSkillCaptures;
+  for (const int mark : {0, 1, 2, -1}) {
+    tables.forces[0].commanderAlive = static_cast<int16_t>(mark);
+    EXPECT_EQ(SumForceSkillBonus(unit, kBonusMove), mark == 1 ? 2 : 0) << mark;
+    EXPECT_EQ(HasForceSkillFlag(unit, kSkillCaptures), mark != 0) << mark;
+  }
+}
+
 TEST_F(Combat, AttacksAreRatedByBothSidesLosses) {
   stUnit& attacker = Place(kPlayerSide, {4, 4});
   stUnit& target = Place(kEnemySide, {4, 5});
