@@ -277,6 +277,43 @@ TEST_F(Messages, AFullPagesCursorFollowsTheLastRowOfItsLastLine) {
   EXPECT_EQ(page.GetLastLineLength(), 2);
 }
 
+TEST_F(Messages, AScriptThatJumpsToAMissingScriptForEverLeavesTheGameAnswering) {
+  // Its level runs it again from the start, where it passes the page that it has shown.
+  const ScriptVar shown(700);
+  const auto endless = [&](ScriptBuilder& builder) {
+    builder.If(shown == 0, [&] { builder.Set(shown, 1).FullPage("ABC"); });
+    builder.JumpToScript("missing");
+  };
+  for (int level = 0; level < 3; ++level) {
+    ScriptBuilder one, two;
+    script = {};
+    ScriptBuilder* const scripts[] = {&script, &one, &two};
+    for (int caller = 0; caller < level; ++caller) {
+      scripts[caller]->CallScript(caller == 0 ? "one" : "two");
+    }
+    endless(*scripts[level]);
+    folder.Write("spt\\one.spt", one.Build());
+    folder.Write("spt\\two.spt", two.Build());
+    Play();
+    player->Frames(1);
+    player->Click(kNowhere);
+    player->Frames(3);
+    EXPECT_TRUE(Game().IsScriptRunning()) << level;
+    EXPECT_EQ(Game().GetScriptLevel(), level);
+
+    EXPECT_EQ(CountCells({100, 100}), 3);
+    player->Click(kNowhere, kRightButton);
+    EXPECT_EQ(CountCells({100, 100}), 0);
+    player->Click(kNowhere);
+    EXPECT_EQ(CountCells({100, 100}), 3);
+    player->Click(kNowhere, kMiddleButton);
+    EXPECT_TRUE(player->UntilMode(kModeSystemMenu, 10));
+    player->Key(kKeyF9);
+    player->Frames(20);
+    EXPECT_FALSE(player->IsRunning());
+  }
+}
+
 // ---- Choices ----
 
 class Choices : public StoryScreens {
