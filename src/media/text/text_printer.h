@@ -57,6 +57,7 @@ class CTextPrinter {
     int clipTop = 0;
     int clipHeight = 0;
   };
+  /// Of the whole text, and of its last line.
   struct Cells {
     int64_t total = 0;
     int lastLine = 0;
