@@ -320,7 +320,7 @@ TEST_F(Choices, TheTimerPictureStepsOrFadesThroughItsFrames) {
 
 // ---- The backlog ----
 
-TEST(BackLogRing, KeepsTheLatestLinesWithTheirVoicesAndColours) {
+TEST(BackLogRing, KeepsTheLatestLinesWithTheirVoicesAndColors) {
   BackLogRing ring;
   for (int i = 0; i < 298; ++i) ring.AddLine(std::to_string(i), {});
   ring.SetLineVoice("0123456789abcdef");
