@@ -37,18 +37,22 @@ int CHexDiscCounts::CountWithin(Cell centre, int distance) const {
   const auto& du = slanting_;
 
   // The band of columns across the band of down-right lines makes a rhombus, which holds the disc
-  // and two triangles, one at each of its sharp corners, beyond the band of up-right lines.
+  // and two triangles at its sharp corners, past either side of the band of up-right lines.
   const int rhombus = cd.UpTo(columnLast, downLast) - cd.UpTo(columnFirst, downLast) -
                       cd.UpTo(columnLast, downFirst) + cd.UpTo(columnFirst, downFirst);
-  // Below and right of the disc, each triangle is a corner of one table, less what the other two
-  // tables count beyond its other side. The two tables overlap where neither cuts the triangle.
-  const int lowerRight = (cu.UpTo(columnLast, kAll) - cu.UpTo(columnLast, upLast)) -
-                         (cd.UpTo(columnLast, kAll) - cd.UpTo(columnLast, downLast)) +
-                         (du.UpTo(kAll, upLast) - du.UpTo(downLast, upLast));
-  const int upperLeft = (cu.UpTo(kAll, upFirst) - cu.UpTo(columnFirst, upFirst)) -
-                        (cd.UpTo(kAll, downFirst) - cd.UpTo(columnFirst, downFirst)) +
-                        (du.UpTo(downFirst, kAll) - du.UpTo(downFirst, upFirst));
-  return rhombus - lowerRight - upperLeft;
+  // Past the last up-right line, the triangle's cells lie after the first column and the first
+  // down-right line of their own accord. So it is what lies up to the last column past that line,
+  // less what of that lies past the last down-right line too; which is all up to the last column
+  // past the last down-right line, less those of them up to the last up-right line, which lie up
+  // to the last column of their own accord.
+  const int pastLast = (cu.UpTo(columnLast, kAll) - cu.UpTo(columnLast, upLast)) -
+                       (cd.UpTo(columnLast, kAll) - cd.UpTo(columnLast, downLast)) +
+                       (du.UpTo(kAll, upLast) - du.UpTo(downLast, upLast));
+  // The same, mirrored.
+  const int beforeFirst = (cu.UpTo(kAll, upFirst) - cu.UpTo(columnFirst, upFirst)) -
+                          (cd.UpTo(kAll, downFirst) - cd.UpTo(columnFirst, downFirst)) +
+                          (du.UpTo(downFirst, kAll) - du.UpTo(downFirst, upFirst));
+  return rhombus - pastLast - beforeFirst;
 }
 
 }  // namespace hextale
