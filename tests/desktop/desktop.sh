@@ -42,9 +42,10 @@ eventually() {
   fail "$1"
 }
 
-# Sets $pid and $window.
+# Usage: start_game [NAME=VALUE...]
+# Starts the game with those in its environment. Sets $pid and $window.
 start_game() {
-  "$build/bin/hextale" 2>>"$work/stderr" &
+  env "$@" "$build/bin/hextale" 2>>"$work/stderr" &
   pid=$!
   eventually "the window opens" find_window '^Hextale'
   xdotool windowactivate --sync "$window"
