@@ -29,9 +29,10 @@ fresh_game close_button
 start_game_without_saves
 close_button
 eventually "the failed save shows a box" find_window '^Error$'
+eventually "the box has the keys" eval '[[ $(xdotool getwindowfocus) == "$window" ]]'
 sleep 1
 has_ended && fail "the game closes before its box is answered"
-xdotool windowactivate --sync "$window" key Return
+xdotool key Return
 expect_clean_exit
 (($(grep -cF "$save_failed" "$work/stderr") == 1)) || fail "the box goes to standard error"
 
