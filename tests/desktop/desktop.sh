@@ -42,9 +42,10 @@ eventually() {
   fail "$1"
 }
 
-# Sets $pid and $window.
+# Usage: start_game [NAME=VALUE...]
+# Starts the game with those in its environment. Sets $pid and $window.
 start_game() {
-  "$build/bin/hextale" 2>>"$work/stderr" &
+  env "$@" "$build/bin/hextale" 2>>"$work/stderr" &
   pid=$!
   eventually "the window opens" find_window '^Hextale'
   xdotool windowactivate --sync "$window"
@@ -72,6 +73,39 @@ has_ended() { ! kill -0 "$pid"; }
 expect_clean_exit() {
   eventually "the game ends" has_ended
   wait "$pid" || fail "exit status $?: $(<"$work/stderr")"
+}
+
+# Usage: ends_within_2s HOW COMMAND...
+# Runs the command, after which the game ends with a clean exit within 2 s.
+ends_within_2s() {
+  local start=$(date +%s%N)
+  "${@:2}"
+  local deadline=$((SECONDS + 2 + 1))
+  while ! has_ended 2>/dev/null && ((SECONDS < deadline)); do sleep 0.01; done
+  local took=$((($(date +%s%N) - start) / 1000000))
+  has_ended 2>/dev/null || fail "$1 closes the game within 2 s"
+  ((took <= 2000)) || fail "$1 closes the game within 2 s, not $took ms"
+  wait "$pid" || fail "exit status $? after $1: $(<"$work/stderr")"
+  echo "$1 closed the game in $took ms"
+}
+
+# The window manager draws it at the right end of the title bar, above the window's inside.
+close_button() {
+  read -r left top width height < <(geometry)
+  xdotool mousemove $((left + width - 11)) $((top - 11)) click 1
+}
+terminate() { kill -TERM "$pid"; }
+
+# A second instance, started beside the game, refuses to run after a box that Return answers.
+# Standard error of the second instance is kept in $work/second.
+refuse_second_instance() {
+  local game_window=$window
+  "$build/bin/hextale" 2>"$work/second" &
+  local second=$!
+  eventually "a second instance shows a box" find_window '^Error$'
+  xdotool windowactivate --sync "$window" key Return
+  if wait $second; then fail "a second instance ends with a failure"; fi
+  window=$game_window
 }
 
 openbox &>/dev/null &

@@ -24,8 +24,19 @@ eventually "the title's music plays" has_heard_enough
 xdotool key F9
 expect_clean_exit
 
-: >"$work/stderr"
-SDL_AUDIODRIVER=none start_game
-xdotool key F9
-expect_clean_exit
-[[ ! -s $work/stderr ]] || fail "there was a message: $(<"$work/stderr")"
+# Without a sound device, a start says so in one line, and nothing else: not the sound library's
+# own messages either. An empty configuration makes that library know of no device, as on a machine
+# without a sound card; where this machine has none, its own configuration is tried as well.
+: >"$work/alsa.conf"
+no_device=("SDL_AUDIODRIVER=none" "SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH=$work/alsa.conf")
+if [[ ! -e /proc/asound/cards ]] || grep -q 'no soundcards' /proc/asound/cards; then
+  no_device+=("SDL_AUDIODRIVER=alsa")
+fi
+for run in "${no_device[@]}"; do
+  : >"$work/stderr"
+  start_game $run
+  xdotool key F9
+  expect_clean_exit
+  [[ $(<"$work/stderr") == "There is no sound device: the game runs without sound." ]] ||
+    fail "with $run, the only message says that there is no sound: $(<"$work/stderr")"
+done

@@ -24,24 +24,10 @@ closes_within_2s() {
 
 # The same for a game that is already spinning.
 closes_spinning_within_2s() {
-  local start=$(date +%s%N)
-  "${@:2}"
-  local deadline=$((SECONDS + 2 + 1))
-  while ! has_ended 2>/dev/null && ((SECONDS < deadline)); do sleep 0.01; done
-  local took=$((($(date +%s%N) - start) / 1000000))
-  has_ended 2>/dev/null || fail "$1 closes the game within 2 s"
-  ((took <= 2000)) || fail "$1 closes the game within 2 s, not $took ms"
-  wait "$pid" || fail "exit status $? after $1: $(<"$work/stderr")"
+  ends_within_2s "$@"
   [[ -s sav/sysfile.sav ]] || fail "the system file is written after $1"
-  echo "$1 closed the spinning game in $took ms"
 }
 
-# The window manager draws it at the right end of the title bar, above the window's inside.
-close_button() {
-  read -r left top width height < <(geometry)
-  xdotool mousemove $((left + width - 11)) $((top - 11)) click 1
-}
-terminate() { kill -TERM "$pid"; }
 f9() { xdotool key F9; }
 
 closes_within_2s "the close button" close_button

@@ -16,18 +16,12 @@ expect_clean_exit
 
 start_game
 eventually "the window is where it was" has_geometry "$placed"
-game_window=$window
 
 cp sav/sysfile.sav "$work/before"
-"$build/bin/hextale" 2>"$work/second" &
-second=$!
-eventually "a second instance shows a box" find_window '^Error$'
-xdotool windowactivate --sync "$window" key Return
-if wait $second; then fail "a second instance ends with a failure"; fi
+refuse_second_instance
 grep -q '二重起動はできません' "$work/second" || fail "the box goes to standard error"
 cmp sav/sysfile.sav "$work/before" || fail "a second instance leaves the system file alone"
 
-window=$game_window
 xdotool windowactivate --sync "$window" key F12
 eventually "F12 fills the desktop" has_size 1280 800
 kill -TERM "$pid"

@@ -13,6 +13,9 @@ constexpr int kCloseSignals[] = {SIGTERM, SIGINT};
 std::atomic<bool> signalled = false;
 static_assert(std::atomic<bool>::is_always_lock_free);
 
+/// The last take handed a signal out as a close.
+std::atomic<bool> closingOnSignal = false;
+
 extern "C" void OnCloseSignal(int /*signal*/) { signalled.store(true); }
 
 void SetHandler(void (*handler)(int)) {
@@ -27,16 +30,26 @@ void SetHandler(void (*handler)(int)) {
 
 void CatchCloseSignals() {
   signalled = false;
+  closingOnSignal = false;
   SetHandler(OnCloseSignal);
 }
 
 void StopCatchingCloseSignals() {
   SetHandler(SIG_DFL);
   signalled = false;
+  closingOnSignal = false;
 }
 
 bool HasCloseSignal() { return signalled.load(); }
 
-bool TakeCloseSignal() { return signalled.exchange(false); }
+// A game asks for events until it closes, so a take after one that handed out a signal shows that
+// the game refused that close and goes on.
+bool TakeCloseSignal() {
+  const bool taken = signalled.exchange(false);
+  closingOnSignal = taken;
+  return taken;
+}
+
+bool IsClosingOnSignal() { return HasCloseSignal() || closingOnSignal.load(); }
 
 }  // namespace hextale

@@ -10,7 +10,11 @@ void StopCatchingCloseSignals();
 
 /// Any thread: whether such a signal came and was not yet taken.
 bool HasCloseSignal();
-/// Takes the signal, as the window hands it out.
+/// Takes the signal, as the window hands it out with each event that the game asks for.
 bool TakeCloseSignal();
+/// Any thread: whether a signal asks the program to end and the game has not refused: either it
+/// was not yet taken, or it was the last take's, which the game closed on. Nobody waits for a box
+/// then.
+bool IsClosingOnSignal();
 
 }  // namespace hextale

@@ -145,7 +145,7 @@ bool AwaitAnswer(SDL_Window* window, const Layout& layout, Page& page) {
   std::optional<bool> answer;
   while (!answer) {
     // Such a signal answers the box as a close request would, and stays for the game to take.
-    if (HasCloseSignal()) answer = true;
+    if (IsClosingOnSignal()) answer = true;
     SDL_Event event;
     if (answer || !SDL_WaitEventTimeout(&event, kSignalCheckMs)) continue;
     // All window, key and mouse events have their window in the same place.
@@ -164,6 +164,9 @@ bool AwaitAnswer(SDL_Window* window, const Layout& layout, Page& page) {
 }  // namespace
 
 bool RunMessageBox(std::string_view text, std::string_view title, BoxButtons buttons) {
+  // A program that ends on a signal has nobody to answer it, and goes on closing. OK and Yes are
+  // what a close request gives.
+  if (IsClosingOnSignal()) return true;
   const Layout layout = LayOut(text, buttons);
   SDL_Window* window =
       SDL_CreateWindow(Utf8(title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

@@ -1,8 +1,12 @@
 #include "platform/desktop/sdl_audio_out.h"
 
 #include <SDL.h>
+#include <alsa/error.h>
 
+#include <array>
 #include <atomic>
+#include <cstdarg>
+#include <cstdio>
 #include <utility>
 
 #include "platform/audio_mixer.h"
@@ -65,29 +69,56 @@ class SdlAudioDevice : public AudioDevice {
   std::atomic<bool> lost_ = false;
 };
 
+void LogAlsaMessage(const char* file, int line, const char* function, int error, const char* format,
+                    ...) {
+  std::array<char, 512> text;
+  va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(text.data(), text.size(), format, arguments);
+  va_end(arguments);
+  SDL_LogDebug(SDL_LOG_CATEGORY_APPLICATION, "ALSA %s:%d (%s): %s%s%s", file, line, function,
+               text.data(), error ? ": " : "", error ? snd_strerror(error) : "");
+}
+
+/// While it lives, the messages that the Linux sound library would print on standard error go to
+/// the debug lines: eight of them for a machine without a sound card, which say no more than the
+/// failed opening does.
+class AlsaMessagesToDebugLines {
+ public:
+  AlsaMessagesToDebugLines() { snd_lib_error_set_handler(LogAlsaMessage); }
+  ~AlsaMessagesToDebugLines() { snd_lib_error_set_handler(nullptr); }
+  AlsaMessagesToDebugLines(const AlsaMessagesToDebugLines&) = delete;
+  AlsaMessagesToDebugLines& operator=(const AlsaMessagesToDebugLines&) = delete;
+};
+
 /// Keeps SDL's sound running for as long as the output lives.
 class SdlAudioOut : public AudioOut {
  public:
-  explicit SdlAudioOut(std::unique_ptr<AudioOut> out) : out_(std::move(out)) {}
+  SdlAudioOut() : started_(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {}
   ~SdlAudioOut() override {
     out_.reset();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  bool Open(Clock& clock, AudioMixer& mixer) {
+    if (started_) out_ = ReopeningAudioOut::Open(clock, mixer, SdlAudioDevice::Open);
+    return out_ != nullptr;
   }
 
  private:
+  AlsaMessagesToDebugLines quiet_;  ///< From before SDL's sound starts to after it ends.
+  bool started_;
   std::unique_ptr<AudioOut> out_;
 };
 
 }  // namespace
 
 std::unique_ptr<AudioOut> OpenSdlAudioOut(Clock& clock, AudioMixer& mixer) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-  auto out = ReopeningAudioOut::Open(clock, mixer, SdlAudioDevice::Open);
-  if (!out) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return nullptr;
-  }
-  return std::make_unique<SdlAudioOut>(std::move(out));
+  auto out = std::make_unique<SdlAudioOut>();
+  if (out->Open(clock, mixer)) return out;
+  SDL_LogDebug(SDL_LOG_CATEGORY_APPLICATION, "No sound: %s", SDL_GetError());
+  std::fputs("There is no sound device: the game runs without sound.\n", stderr);
+  return nullptr;
 }
 
 }  // namespace hextale
