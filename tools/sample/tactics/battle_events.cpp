@@ -78,6 +78,14 @@ std::vector<BattleEventRecord> MakeCommonEvents() {
   };
 }
 
+std::vector<BattleEventRecord> MakeFieldEvents() {
+  return {
+      AtTurn(1, {kRowan, R"(Only three of them.\nBeat them all, and\nthe field is ours.)"},
+             {kEnemySpeaker + Raider(kPikemen), R"(Keep off the\nturnips!)"}),
+      AtTurn(2, {kRowan, R"(Archers shoot from\ntwo cells away.)"}),
+  };
+}
+
 std::vector<BattleEventRecord> MakeFordEvents() {
   constexpr int16_t kChief = kEnemySpeaker + Raider(kKnights);
   return {
@@ -107,6 +115,7 @@ std::vector<BattleEventRecord> MakeKeepEvents() {
 void AddBattleEvents(TacticsSample& tactics) {
   const Sample& sample = tactics.GetSample();
   WriteCommonEvents(sample, MakeCommonEvents());
+  WriteMapEvents(sample, kStage, kFieldMap, MakeFieldEvents());
   WriteMapEvents(sample, kStage, kFordMap, MakeFordEvents());
   WriteMapEvents(sample, kStage, kKeepMap, MakeKeepEvents());
 }

@@ -1,4 +1,4 @@
-// The two battles: their terrain, their objects, and who stands where at the start.
+// The three battles: their terrain, their objects, and who stands where at the start.
 
 #include <span>
 
@@ -48,6 +48,36 @@ void AddArmy(MapBuilder& builder, int side, std::initializer_list<Troop> troops)
     entry.aiMode = troop.aiMode;
     if (&troop == troops.begin()) entry.charFlags = kCharCommander;
   }
+}
+
+/// A first battle that is won in a few turns: a small field, three raiders and no deadline.
+MapBuilder MakeField() {
+  constexpr std::string_view kRows[] = {
+      // clang-format off
+      "hff...f..fhh",
+      "f.........fh",
+      "..f.......~.",
+      "=====....~..",
+      "....====~...",
+      ".f......#===",
+      "ff...f..~..f",
+      "fff.hh.~..ff",
+      // clang-format on
+  };
+  MapBuilder builder = BeginMap("Stone Lea", kRows, /*camera=*/{4, 4});
+  builder.AddObject("Cottage", {1, 4}, kTown, kPlayerSide);
+  builder.AddObject("Barn", {9, 2}, kTown, kEnemySide);
+
+  AddArmy(builder, kPlayerSide,
+          {{{2, 3}, kRowan, 4},
+           {{3, 4}, Guard(kKnights), 3},
+           {{2, 5}, Guard(kArchers), 3},
+           {{3, 2}, Guard(kPikemen), 3}});
+  AddArmy(builder, kEnemySide,
+          {{{8, 3}, Raider(kPikemen), 1, kAiFighter},
+           {{7, 5}, Raider(kScouts), 1, kAiFighter},
+           {{9, 4}, Raider(kArchers), 1, kAiWaryFighter}});
+  return builder;
 }
 
 /// Won once only two raiders are left, so that nobody has to hunt stragglers down.
@@ -163,6 +193,7 @@ void WriteMap(const Sample& sample, int number, const MapBuilder& builder) {
 }  // namespace
 
 void AddBattleMaps(TacticsSample& tactics) {
+  WriteMap(tactics.GetSample(), kFieldMap, MakeField());
   WriteMap(tactics.GetSample(), kFordMap, MakeFord());
   WriteMap(tactics.GetSample(), kKeepMap, MakeKeep());
 }

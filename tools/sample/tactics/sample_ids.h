@@ -87,10 +87,12 @@ enum Skill : int16_t {
 };
 inline constexpr int kCustomCount = 13;
 
-// The campaign is one stage with two locations, whose maps have their numbers.
+// The campaign is one stage with two locations, whose maps have their numbers, and a first
+// battle that is fought before the headquarters open, so that no location leads to it.
 inline constexpr int kStage = 1;
 inline constexpr int kFordMap = 1;
 inline constexpr int kKeepMap = 2;
+inline constexpr int kFieldMap = 3;
 
 /// On the ford's map, where a mission asks for a town to be captured.
 inline constexpr Cell kMillCell{5, 4};
