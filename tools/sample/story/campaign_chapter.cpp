@@ -22,10 +22,10 @@ constexpr int kConsolationPoints = 500;
 constexpr int kLeaderLevel = 6;
 constexpr int kTroopLevel = 4;
 
-/// By force: the troops that follow each leader. Rowan has no company; the maps bring him along.
-constexpr UnitType kFollowers[][2] = {
-    {kKnights, kPikemen}, {kArchers, kScouts}, {kMages, kGolem}, {kPikemen, kArchers}};
-constexpr UnitType kReserves[] = {kPikemen, kArchers, kKnights, kOnager};
+/// By force: the soldiers who follow each leader. Rowan has no company; the maps bring him along.
+constexpr Soldier kFollowers[][2] = {
+    {kTamsin, kOsric}, {kLinnet, kPip}, {kIsolde, kDunstan}, {kHale, kAda}};
+constexpr Soldier kReserves[] = {kFen, kMabel, kGareth, kNell};
 constexpr UnitType kForHire[] = {kPikemen, kScouts, kArchers, kScorpio, kKnights,
                                  kOnager,  kMages,  kGolem,   kAirship, kDrake};
 
@@ -124,11 +124,11 @@ void Campaign::RaiseArmy() {
     Set(GameVar::kSkillSlots + force, 3);
     Set(GameVar::kSkillPoints + force, 5);
     Call(kSetFUnit, {force, kElin + force, kLeaderLevel});
-    for (const UnitType type : kFollowers[force]) {
-      Call(kSetFUnit, {force, Guard(type), kTroopLevel});
+    for (const Soldier soldier : kFollowers[force]) {
+      Call(kSetFUnit, {force, soldier, kTroopLevel});
     }
   }
-  for (const UnitType type : kReserves) Call(kAddUnit, {Guard(type), kTroopLevel});
+  for (const Soldier soldier : kReserves) Call(kAddUnit, {soldier, kTroopLevel});
   for (const UnitType type : kForHire) Call(kWeapEnter, {Guard(type), 0});
   for (int i = 0; i < kCustomCount; ++i) Call(kSkillEnter, {kFirstCustom - 1 + i, 1});
   Call(kCalcPoint, {1, kStartingPoints});
