@@ -327,6 +327,21 @@ TEST_F(AutoBattle, AtTheFordEndsAndRepeatsExactly) {
   EXPECT_TRUE(Play(kFordMap, 1) == first);
 }
 
+// The first battle of a new game, with nobody but the field's own troops, is a short one.
+TEST_F(AutoBattle, InTheFieldIsWonWithinThreeTurns) {
+  Start();
+  StartBattle(*player, kStage, kFieldMap);
+  BuildForceUnits();
+  PlaceMapAllies();
+  Tables().markLayout = {};
+  SeedRandom(1);
+  Mode().SetAutoBattle(true);
+  for (int frame = 0; frame < 30000 && !IsOver() && !HasFailure(); ++frame) PlayFrame();
+  ASSERT_TRUE(IsOver());
+  EXPECT_EQ(Tactics().GetGameVar(GameVar::kVictory), 1);
+  EXPECT_LE(System().turn, 3);
+}
+
 TEST_F(AutoBattle, AtTheKeepEnds) {
   Start();
   Play(kKeepMap, 2);
