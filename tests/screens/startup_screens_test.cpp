@@ -42,7 +42,7 @@ std::unique_ptr<CCommonGame> MakeCountingGame(Window& window, CSystemFile& file)
   return std::make_unique<CountingGame>(window, file);
 }
 
-TEST_F(StartupScreens, LogosFadeWithTheirOwnPicturesTimesAndColours) {
+TEST_F(StartupScreens, LogosFadeWithTheirOwnPicturesTimesAndColors) {
   folder.WriteText("init\\nothing.xtx", "fillColorR 1 fillColorG 2 fillColorB 3");
   folder.WriteText("init\\logo.xtx",
                    "useCustomFileFlag 1 filename2 sys\\other useCustomTimeFlag 1 keepTime2 3 "

@@ -361,7 +361,7 @@ TEST_F(StoryScreens, TheChoicesAndTheBacklogSetTextWithTheSpacingOfTheMessages) 
   EXPECT_EQ(inkWidth(383), onThePage) << "a choice";
 }
 
-TEST(BackLogRing, KeepsTheLatestLinesWithTheirVoicesAndColours) {
+TEST(BackLogRing, KeepsTheLatestLinesWithTheirVoicesAndColors) {
   BackLogRing ring;
   for (int i = 0; i < 298; ++i) ring.AddLine(std::to_string(i), {});
   ring.SetLineVoice("0123456789abcdef");

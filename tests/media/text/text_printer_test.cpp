@@ -63,7 +63,7 @@ TEST(GlyphRasterizer, DrawsInsideFixedCellsAndFallsBackToAJapaneseFace) {
   }
 }
 
-TEST_F(TextPrinterTest, GlyphsHaveFiveCoverageStepsInAnyColour) {
+TEST_F(TextPrinterTest, GlyphsHaveFiveCoverageStepsInAnyColor) {
   LineRenderer renderer(GothicFaceName(), GothicFaceName());
   for (const Pixel color : {0x505050, 0x000000, 0x123456}) {
     ASSERT_EQ(renderer.Render({{{kKanji, color}}, 3}, 24), (Size{27, 24}));
@@ -94,7 +94,7 @@ TEST_F(TextPrinterTest, ShadowLiesOnePixelRightAndDownInBlueGreenRed) {
   }
 }
 
-TEST_F(TextPrinterTest, IconsAreScaledAndTakeTheTextColour) {
+TEST_F(TextPrinterTest, IconsAreScaledAndTakeTheTextColor) {
   WriteIcons();
   LineRenderer renderer(GothicFaceName(), GothicFaceName());
   const CPicture& line = renderer.GetWorkPicture();
@@ -109,7 +109,7 @@ TEST_F(TextPrinterTest, IconsAreScaledAndTakeTheTextColour) {
   }
 }
 
-TEST_F(TextPrinterTest, BitmapFontServesItsSizeWithColoursAndIcons) {
+TEST_F(TextPrinterTest, BitmapFontServesItsSizeWithColorsAndIcons) {
   WriteIcons();
   WriteBlockFont(10);
   CFont font;
