@@ -170,11 +170,20 @@ TEST_F(TextPrinterTest, TypingAndClippingAddUpToTheWholeText) {
   const Image whole = Drawn([&] { printer.Print({5, 7}, text, style); });
   ASSERT_NE(whole.pixels, CopyScreen().pixels);
 
+  // The cells are counted through both lines: the first has 7 and the second 5.
+  const auto left = [&](int first, int count) {
+    const CTextPrinter::Partial partial = printer.PrintPartial(first, count, {5, 7}, text, style);
+    EXPECT_EQ(partial.lastLineCells, 5);
+    return partial.left;
+  };
   EXPECT_TRUE(whole.pixels == Drawn([&] {
-                                EXPECT_EQ(printer.PrintPartial(0, 3, {5, 7}, text, style), 2);
-                                EXPECT_EQ(printer.PrintPartial(3, 2, {5, 7}, text, style), 0);
-                                EXPECT_EQ(printer.PrintPartial(5, 4, {5, 7}, text, style), -4);
+                                EXPECT_EQ(left(0, 3), 9);
+                                EXPECT_EQ(left(3, 5), 4);
+                                EXPECT_EQ(left(8, 9), -5);
                               }).pixels);
+  EXPECT_TRUE(Drawn([&] {
+                printer.Print({5, 7}, Cp932("長い一行目です"), style);
+              }).pixels == Drawn([&] { EXPECT_EQ(left(0, 7), 5); }).pixels);
   EXPECT_TRUE(whole.pixels == Drawn([&] {
                                 printer.PrintClipped(-3, 11, {5, 7}, text, style);
                                 printer.PrintClipped(8, 100, {5, 7}, text, style);
