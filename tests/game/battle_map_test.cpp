@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <set>
 
 #include "authoring/tactics_files.h"
@@ -200,6 +201,48 @@ TEST_F(BattleMap, TheMapScrollsAtTheEdgesAndByDraggingWithinItsBounds) {
   player->Move({799, 300});
   player->Frames(60);
   EXPECT_EQ(System().scroll.x, Tactics().GetPictures().GetBattleMap().GetSize().w + 320 - 800);
+}
+
+TEST_F(BattleMap, AfterAScreenOrAPopupTheMapWaitsForThePointerToMoveBeforeItScrolls) {
+  StartBattle(Start(), kStage, kFordMap);
+  ASSERT_TRUE(WaitForOrders(*player, 500));
+  // Deep in the edge zone, where a Back button or the end of the turn may leave the pointer.
+  constexpr Point kCorner{790, 590};
+  const auto backFrom = [&](int key, int screen) {
+    player->Key(key);
+    ASSERT_TRUE(player->UntilMode(screen, 60));
+    player->Click(kCorner, kRightButton);
+    ASSERT_TRUE(player->UntilMode(kModeBattleMap, 60));
+  };
+  const struct {
+    const char* way;
+    std::function<void()> leaveAndComeBack;
+  } ways[] = {
+      {"the save screen", [&] { backFrom('S', kModeSave); }},
+      {"the config screen", [&] { backFrom('C', kModeConfig); }},
+      {"the banner of the next turn",
+       [&] {
+         ClickButton(kEndTurnButtonRow);
+         player->Move(kCorner);
+         ASSERT_TRUE(player->Until(
+             [&] {
+               return Game().GetCurrentMode() == kModeTurnBanner && System().side == kPlayerSide;
+             },
+             5000));
+         System().scroll = {0, 0};
+         ASSERT_TRUE(player->UntilMode(kModeBattleMap, 200));
+       }},
+  };
+  for (const auto& w : ways) {
+    System().scroll = {0, 0};
+    w.leaveAndComeBack();
+    player->Frames(30);
+    EXPECT_EQ(System().scroll, (Point{0, 0})) << w.way;
+    player->Move(kCorner + Point{1, 0});
+    player->Frames(1);
+    EXPECT_NE(System().scroll, (Point{0, 0})) << "once the pointer moves, after " << w.way;
+    player->Move({400, 300});
+  }
 }
 
 TEST_F(BattleMap, DeploymentTakesOnlyAFreePoint) {

@@ -408,6 +408,47 @@ TEST_F(Choices, TheTimerPictureStepsOrFadesThroughItsFrames) {
 
 // ---- The backlog ----
 
+TEST_F(StoryScreens, TheChoicesAndTheBacklogSetTextWithTheSpacingOfTheMessages) {
+  // Narrow spacing, the one that a font of narrow glyphs needs for English.
+  Configure("PrintMessage", "fontSize 20 space -5");
+  Configure("SelectMessage", "fontSize 20 space -5 windowPrintFlag 0");
+  Configure("BackLog",
+            "fontSize 20 space -5 printY 40 nextY 20 titlePrintFlag 0 firstMessageNumber 1 "
+            "firstMessage1 IIIIIIIIII");
+  constexpr std::string_view kText = "IIIIIIIIII";
+  script.Say("Ann", kText);
+  script.Choose({{std::string(kText)}, {{"A"}}});
+  Play();
+  // From the leftmost to the rightmost lit column of the 20 rows below `top`.
+  const auto inkWidth = [&](int top) {
+    int left = kScreenWidth;
+    int right = -1;
+    for (int y = top; y < top + 20; ++y) {
+      for (int x = 0; x < kScreenWidth; ++x) {
+        if (At({x, y}) == 0) continue;
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+    return right - left;
+  };
+  player->Click(kNowhere);
+  const int onThePage = inkWidth(100);
+  EXPECT_GT(onThePage, 9 * 15 - 1);
+  EXPECT_LT(onThePage, 10 * 15);
+
+  player->Wheel(1);
+  ASSERT_EQ(Game().GetCurrentMode(), kModeBackLog);
+  player->Frames(5);
+  EXPECT_EQ(inkWidth(100), onThePage) << "the story so far";
+  player->Click(kNowhere, kRightButton);
+  ASSERT_TRUE(player->UntilMode(kModePrintMessage, 30));
+  player->Click(kNowhere);
+  ASSERT_TRUE(player->UntilMode(kModeSelectMessage, 30));
+  player->Frames(12);
+  EXPECT_EQ(inkWidth(383), onThePage) << "a choice";
+}
+
 TEST(BackLogRing, KeepsTheLatestLinesWithTheirVoicesAndColors) {
   BackLogRing ring;
   for (int i = 0; i < 298; ++i) ring.AddLine(std::to_string(i), {});
