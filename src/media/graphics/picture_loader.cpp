@@ -8,6 +8,7 @@
 #include "media/graphics/dwq_reader.h"
 #include "media/graphics/picture.h"
 #include "platform/file.h"
+#include "platform/platform.h"
 
 namespace hextale {
 
@@ -20,6 +21,8 @@ LoadResult PictureLoader::Load(std::string_view name, std::string_view folder, b
   } else if (const auto loose = OpenFile(fmt::format("{}\\{}.dwq", folder, name))) {
     contents = ReadPart(*loose, 0, loose->GetSize());
   } else {
+    DebugLine(fmt::format("picture not found: {}\\{}.dwq{}", folder, name,
+                          entry ? ", nor the pack that lists it" : ""));
     return LoadResult::kMissing;
   }
   DwqReader reader(contents, name, jpeg_, picture);

@@ -341,7 +341,8 @@ TEST_F(Pictures, CachesHandOutTheSamePictureAgain) {
   platform.onDebugLine = [&](const std::string& line) { lines.push_back(line); };
   EXPECT_FALSE(GetSystemPicture("gone").IsValid());
   GetSystemPicture("gone");
-  EXPECT_THAT(lines, ElementsAre("Load SystemPicture Error:gone"));
+  EXPECT_THAT(
+      lines, ElementsAre("picture not found: dwq\\sys\\gone.dwq", "Load SystemPicture Error:gone"));
 }
 
 TEST_F(Pictures, TheBackingStorePutsTheReservedAreaBackOnce) {
