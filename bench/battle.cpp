@@ -1,6 +1,7 @@
 // Whole frames of the battle map, through the real frame loop.
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "authoring/tactics_files.h"
@@ -27,24 +28,42 @@ struct SampleGame {
   std::optional<Player> player;
 };
 
-/// Sixty units of all types a side, in two blocks that are within reach of each other.
-MapBuilder MakeCrowdedMap() {
+/// Units of all types, `perSide` a side in two rows each, in two blocks that are within reach of
+/// each other; and thirty towns a side.
+MapBuilder MakeCrowdedMap(int perSide = 60) {
   MapBuilder map("Crowded", {kGridSize, kGridSize}, kPlain);
-  for (int i = 0; i < 60; ++i) {
+  const int perRow = perSide / 2;
+  const int left = (kGridSize - perRow) / 2;
+  for (int i = 0; i < perSide; ++i) {
     const auto type = static_cast<UnitType>(1 + i % (kUnitTypeEnd - 1));
-    map.AddUnit(kPlayerSide, {1 + i % 30, 14 - i / 30}, Guard(type));
-    map.AddUnit(kEnemySide, {1 + i % 30, 17 + i / 30}, Raider(type)).aiMode = i % 6;
+    map.AddUnit(kPlayerSide, {left + i % perRow, 14 - i / perRow}, Guard(type));
+    map.AddUnit(kEnemySide, {left + i % perRow, 17 + i / perRow}, Raider(type)).aiMode = i % 6;
+  }
+  for (int i = 0; i < 60; ++i) {
     map.AddObject("Town", {1 + i % 30, i < 30 ? 4 : 27}, kTown, i < 30 ? kPlayerSide : kEnemySide);
   }
-  map.GetMap().locations[0].sortieLimit = 60;
+  map.GetMap().locations[0].sortieLimit = static_cast<int16_t>(perSide);
   return map;
 }
 
-/// The time of each frame of the enemy's first turn in which a decision is made.
-std::vector<double> TimeEnemyTurn(Player& player) {
+/// Gives every armament of every unit on the field a reach from 1 to `reach` cells.
+void SetReach(int reach) {
+  for (const stUnit& unit : Tables().battleUnits) {
+    if (!unit.IsAvailable()) continue;
+    for (stOffence& attack : unit.GetWeapon().attack) {
+      attack.rangeMin = 1;
+      attack.rangeMax = static_cast<int16_t>(reach);
+    }
+  }
+}
+
+/// The time of each frame of the enemy's first turn in which a decision is made; with a `reach`,
+/// every weapon has it.
+std::vector<double> TimeEnemyTurn(Player& player, std::optional<int> reach = {}) {
   player.Restart();
   StartBattle(player, kStage, kKeepMap);
   WaitForOrders(player, 1000);
+  if (reach) SetReach(*reach);
   Tables().events = {};
   Tables().markLayout = {};
   SeedRandom(1);
@@ -69,19 +88,45 @@ const Benchmark kRangeFrame("battle-frame-with-ranges", 20, [] {
   return TimeRatio([&] { player.Frames(1); }, ScreenCopy());
 });
 
+/// The slowest frame of the enemy's first turn, each frame counting with its best of three runs.
+double TimeSlowestThinkingFrame(Player& player, std::optional<int> reach = {}) {
+  // The turn repeats exactly.
+  std::vector<double> best = TimeEnemyTurn(player, reach);
+  for (int run = 0; run < 2; ++run) {
+    std::ranges::transform(best, TimeEnemyTurn(player, reach), best.begin(), std::ranges::min);
+  }
+  return std::ranges::max(best);
+}
+
+double TimeScreenCopy() {
+  const Work copy = ScreenCopy();
+  double copyTime = Seconds(copy);
+  for (int run = 0; run < 500; ++run) copyTime = std::min(copyTime, Seconds(copy));
+  return copyTime;
+}
+
 const Benchmark kThinkingFrame("battle-slowest-thinking-frame", 150, [] {
   SampleGame game;
   // It borrows the picture of the map that it replaces.
   MakeCrowdedMap().Write(game.folder, kStage, kKeepMap);
-  // The turn repeats exactly, so each of its frames can count with its best time.
-  std::vector<double> best = TimeEnemyTurn(*game.player);
-  for (int run = 0; run < 2; ++run) {
-    std::ranges::transform(best, TimeEnemyTurn(*game.player), best.begin(), std::ranges::min);
-  }
-  const Work copy = ScreenCopy();
-  double copyTime = Seconds(copy);
-  for (int run = 0; run < 500; ++run) copyTime = std::min(copyTime, Seconds(copy));
-  return std::ranges::max(best) / copyTime;
+  return TimeSlowestThinkingFrame(*game.player) / TimeScreenCopy();
+});
+
+constexpr int kLongReach = 16;
+constexpr int kLongReachUnits = kMapEntryCount / 2;
+
+const Benchmark kLongReachFrame("battle-long-reach-thinking-frame", 150, [] {
+  SampleGame game;
+  MakeCrowdedMap(kLongReachUnits).Write(game.folder, kStage, kKeepMap);
+  return TimeSlowestThinkingFrame(*game.player, kLongReach) / TimeScreenCopy();
+});
+
+/// The thinking should not cost more as the weapons reach farther.
+const Benchmark kReachGrowth("battle-thinking-growth-from-reach-1-to-16", 2, [] {
+  SampleGame game;
+  MakeCrowdedMap(kLongReachUnits).Write(game.folder, kStage, kKeepMap);
+  return TimeSlowestThinkingFrame(*game.player, kLongReach) /
+         TimeSlowestThinkingFrame(*game.player, 1);
 });
 
 }  // namespace

@@ -283,7 +283,7 @@ TEST_F(Frame, FadesRunInPlaceOfTheStepAndAClickEndsThem) {
   EXPECT_EQ(Leave(62), "C60 P60 flip E60 I62 ");
 }
 
-TEST_F(Frame, AnExitLeavesTheExitColourForTheNextScreen) {
+TEST_F(Frame, AnExitLeavesTheExitColorForTheNextScreen) {
   // The screen that is left is painted with its number, 60.
   const std::string exits =
       "exitFadeOutType -1 exitFadeOutTime 2 exitFadeOutColorB 200 exitFadeOutSpecialMode 62 "

@@ -1,8 +1,11 @@
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "authoring/sound_writer.h"
 #include "base/bytes.h"
 #include "core/engine/mode_base.h"
+#include "core/save/system_file.h"
 #include "effects/common/effect_factory.h"
 #include "media/sound/bgm_player.h"
 #include "support/game_test.h"
@@ -130,6 +133,46 @@ TEST_F(GameSoundTest, SystemSoundsShareTwoBuffers) {
   Game().SetConfig(kConfigSoundOn, 0);
   EXPECT_FALSE(Game().PlaySystemSound(2));
   EXPECT_TRUE(Game().PlaySystemSound(2, /*asVoice=*/true));
+}
+
+TEST_F(GameSoundTest, TheMovieAndSoundVoicesMayBorrowTheVolumeOrTheSwitchOfAnotherSound) {
+  constexpr std::pair<ConfigType, int32_t SystemData::*> kWords[] = {
+      {kConfigBgmVolume, &SystemData::bgmVolume},
+      {kConfigSoundVolume, &SystemData::soundVolume},
+      {kConfigVoiceVolume, &SystemData::voiceVolume},
+      {kConfigMovieVolume, &SystemData::movieVolume},
+      {kConfigSoundVoiceVolume, &SystemData::soundVoiceVolume},
+      {kConfigBgmOn, &SystemData::bgmOn},
+      {kConfigSoundOn, &SystemData::soundOn},
+      {kConfigVoiceOn, &SystemData::voiceOn},
+      {kConfigMovieSoundOn, &SystemData::movieSoundOn},
+      {kConfigSoundVoiceOn, &SystemData::soundVoiceOn}};
+  const struct {
+    std::string_view settings;
+    ConfigType type, answeredBy;
+  } cases[] = {
+      {"movieVolumeNotUse 0", kConfigMovieVolume, kConfigMovieVolume},
+      {"movieVolumeNotUse 1", kConfigMovieVolume, kConfigBgmVolume},
+      {"movieVolumeNotUse 1", kConfigMovieSoundOn, kConfigBgmOn},
+      {"movieVolumeNotUse 2", kConfigMovieVolume, kConfigSoundVolume},
+      {"movieVolumeNotUse 3", kConfigMovieSoundOn, kConfigVoiceOn},
+      {"movieVolumeNotUse 4", kConfigMovieSoundOn, kConfigMovieSoundOn},
+      {"", kConfigSoundVoiceVolume, kConfigVoiceVolume},
+      {"", kConfigSoundVoiceOn, kConfigVoiceOn},
+      {"soundVoiceVolumeNotUse 0", kConfigSoundVoiceVolume, kConfigSoundVoiceVolume},
+      {"soundVoiceVolumeNotUse 0", kConfigSoundVoiceOn, kConfigSoundVoiceOn},
+  };
+  for (const auto& c : cases) {
+    folder.OverrideSettings("game", fmt::format("directXVolumeFlag 0 {}", c.settings));
+    player->Restart();
+    SystemData& data = Game().GetSystemFile().GetData();
+    for (const auto& [type, word] : kWords) data.*word = type == c.answeredBy;
+    EXPECT_EQ(Game().GetConfig(c.type), 1) << c.settings << " " << c.type;
+    // What is borrowed is changed only through its own sound.
+    Game().SetConfig(c.type, 0);
+    EXPECT_EQ(Game().GetConfig(c.type), c.type == c.answeredBy ? 0 : 1)
+        << c.settings << " " << c.type;
+  }
 }
 
 TEST_F(GameSoundTest, MusicComesBackWithItsLoopCountAfterBeingSwitchedOff) {

@@ -144,6 +144,28 @@ TEST_F(ScriptVmTest, AFailedLoadKeepsTheCodeFromItsStartAndTheSameNameRestarts) 
   EXPECT_EQ(owner.calls, (Lines{"4 1 ''", "4 2 ''", "4 1 ''", "4 1 ''", "4 1 ''"}));
 }
 
+TEST_F(ScriptVmTest, APlaceIsCheckedInTheLoadedCodeOrElseInItsFile) {
+  s.Wait(1).Wait(2).Wait(3).Wait(4);
+  ASSERT_EQ(LoadAndRun(), Yield::kWait);
+  for (int wait = 0; wait < 2; ++wait) vm.Run();
+  const ScriptPosition deep = vm.GetPosition();
+  const ScriptPosition beyond{.pc = 1 << 20};
+  folder.Write("spt\\short.spt", ScriptBuilder().Wait(1).EndScript().Build(kKeys));
+  // What is loaded is what Load would give, so its file is not read.
+  folder.Remove("spt\\1.spt");
+  const struct {
+    const char* path;
+    ScriptPosition position;
+    bool could;
+  } cases[] = {{"spt\\1.spt", deep, true},      {"SPT\\1.SPT", deep, true},
+               {"spt\\1.spt", beyond, false},   {"spt\\short.spt", {}, true},
+               {"spt\\short.spt", deep, false}, {"spt\\missing.spt", {}, false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(vm.CouldLoad(c.path, c.position), c.could) << c.path << " " << c.position.pc;
+  }
+  EXPECT_TRUE(vm.Load("spt\\1.spt"));
+}
+
 TEST_F(ScriptVmTest, TheCodeEndsAtAnEmptyRecordOrAtTheCapacity) {
   Trace(1)();
   const int capacity = s.GetAssembler().GetPosition();

@@ -196,23 +196,26 @@ TEST_F(Story, AThirdCallReplacesTheSecondAndEndOfScriptStartsOver) {
 
 TEST_F(Story, AScriptThatCannotGoOnStopsEvenInASkipRun) {
   // A missing script leaves its level with the script that it held: "one" on level 1, and the
-  // system script itself on level 0, which then comes round to the same jump.
+  // system script itself on level 0, which then comes round to the same jump. That one can go on,
+  // for ever, and the skip run with it, a frame at a time.
   const struct {
     ScriptBuilder::Body ending;
     Lines told;
+    bool goesOn = false;
   } cases[] = {{[] {}, {}},
                {[&] { sys.EndSubScript(); }, {}},
                {[&] { sys.Control(ScriptControlCode::kReturn); }, {}},
                {[&] { sys.CallScript("missing").FullPage("then"); }, {"10000 a", "0 then"}},
-               {[&] { sys.JumpToScript("missing").FullPage("never"); }, {"10000 a"}}};
+               {[&] { sys.JumpToScript("missing").FullPage("never"); }, {"10000 a"}, true}};
   one.FullPage("a").EndSubScript();
-  for (const auto& [ending, told] : cases) {
+  for (const auto& [ending, told, goesOn] : cases) {
     sys = {};
     sys.CallScript("one");
     ending();
     NewGame();
     EXPECT_EQ(Press(kKeyF5), told);
-    EXPECT_FALSE(Game().IsScriptRunning() || Game().IsSkipRun());
+    EXPECT_EQ(Game().IsScriptRunning(), goesOn);
+    EXPECT_EQ(Game().IsSkipRun(), goesOn);
     EXPECT_EQ(Game().GetScriptLevel(), 0);
     EXPECT_EQ(Game().GetScriptNumber(), 0);
   }
@@ -256,12 +259,30 @@ TEST_F(Story, ALevelThatNeverHeldAScriptStopsTheStoryForTheFrame) {
   }
 }
 
-TEST_F(Story, AMissingScriptThatComesRoundAgainStopsTheStory) {
-  // The system script keeps itself, and would jump again from its start for ever.
-  sys.Add(x, 1).JumpToScript("missing").FullPage("never");
-  EXPECT_EQ(NewGame(), Lines{});
-  EXPECT_FALSE(Game().IsScriptRunning());
-  EXPECT_EQ(Game().GetVar(100), 2);
+TEST_F(Story, AScriptThatRetriesAMissingScriptGoesOnInTheNextFrame) {
+  // Each level keeps its script and runs it again from the start, which counts the tries. The
+  // second failure in a frame ends that frame, and the next one goes on from there.
+  const ScriptVar tries(700), after(701);
+  const auto counting = [&](ScriptBuilder& script) {
+    script.Add(tries, 1).If(tries < 3, [&] { script.JumpToScript("missing"); });
+    script.Set(after, 7).FullPage("counted");
+  };
+  for (int level = 0; level < 3; ++level) {
+    sys = one = two = {};
+    ScriptBuilder* const scripts[] = {&sys, &one, &two};
+    for (int caller = 0; caller < level; ++caller) {
+      scripts[caller]->CallScript(caller == 0 ? "one" : "two");
+    }
+    counting(*scripts[level]);
+    EXPECT_EQ(NewGame(), Lines{}) << level;
+    EXPECT_EQ(Game().GetVar(tries.GetNumber()), 2);
+    EXPECT_TRUE(Game().IsScriptRunning());
+    player->Frames(1);
+    EXPECT_EQ(std::exchange(log, {}), Lines{fmt::format("{:x} counted", level << 16)});
+    EXPECT_EQ(Game().GetVar(tries.GetNumber()), 3);
+    EXPECT_EQ(Game().GetVar(after.GetNumber()), 7);
+    EXPECT_EQ(Game().GetScriptLevel(), level);
+  }
 }
 
 TEST_F(Story, AFailedJumpInAnotherScriptAtTheSamePlaceIsTriedAfresh) {

@@ -87,25 +87,25 @@ TEST_F(FadeTest, LayerFadesInsideItsMovingWindow) {
   }
 }
 
-TEST_F(FadeTest, ScreenFadesFromAndToAColour) {
+TEST_F(FadeTest, ScreenFadesFromAndToAColor) {
   layers.GetLayerPicture(0).PutWhole({}, false);
   FilterScreenBlend(25, {200, 100, 50}, 75);
-  const Image mostlyColour = CopyScreen();
+  const Image mostlyColor = CopyScreen();
 
   DrawAt(5, kEffectFadeFromColor, {20, 200, 100, 50});
-  EXPECT_TRUE(ScreenEquals(mostlyColour));
+  EXPECT_TRUE(ScreenEquals(mostlyColor));
   layers.AdvanceLayers(15);
   EXPECT_EQ(Record().effectNumber, kEffectNormal);
   EXPECT_FALSE(Record().active);
 
   DrawAt(15, kEffectFadeToColor, {20, 200, 100, 50});
-  EXPECT_TRUE(ScreenEquals(mostlyColour));
+  EXPECT_TRUE(ScreenEquals(mostlyColor));
   Run(7);
   EXPECT_EQ(Record().effectNumber, kEffectHoldColor);
   EXPECT_TRUE(ScreenIsFilledWith(0xC86432));
 }
 
-TEST_F(FadeTest, FlashBeginsLitAndLeavesItsColour) {
+TEST_F(FadeTest, FlashBeginsLitAndLeavesItsColor) {
   Start(kEffectFlash, {8, 2, 3, 1, 2, 3});
   std::string lit;
   for (int frame = 0; frame < 10; ++frame) {
@@ -156,7 +156,7 @@ TEST_F(FadeTest, IrisEndsByItsEndRadius) {
   EXPECT_TRUE(ScreenIsFilledWith(0x010203));
 }
 
-TEST_F(FadeTest, LetterboxBarsGrowAndChangeColour) {
+TEST_F(FadeTest, LetterboxBarsGrowAndChangeColor) {
   DrawAt(5, kEffectLetterbox, {10, 100, 300, 100, 0, 0, 0, 0, 0, 0, 50});
   EXPECT_TRUE(
       ScreenIs([](Point at, Pixel below) { return at.y < 50 || at.y >= 500 ? 0x320019 : below; }));

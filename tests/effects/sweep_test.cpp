@@ -10,15 +10,33 @@ namespace hextale {
 namespace {
 
 // The answers at the showcases' arguments. Every other effect answers no.
-const std::set<int> kRedrawAtEnd = {8,  9,  10, 11, 12, 13, 15, 17, 18, 20, 22,  23, 24,
-                                    26, 28, 29, 31, 32, 33, 36, 37, 39, 42, 43,  48, 50,
-                                    51, 52, 56, 59, 76, 81, 82, 83, 84, 99, 100, 102};
-const std::set<int> kHavePicturePut = {10, 11, 12, 13, 14, 15, 17, 18, 20, 22, 23, 24, 26,
-                                       28, 29, 31, 32, 33, 39, 42, 43, 50, 51, 52, 55, 57,
-                                       68, 71, 73, 74, 78, 83, 85, 87, 88, 89, 103};
+const std::set<int> kRedrawAtEnd = {
+    kEffectTranslucent,      kEffectFadeLayer,   kEffectFadeFromColor, kEffectFadeToColor,
+    kEffectPetals,           kEffectRain,        kEffectLightShafts,   kEffectFlash,
+    kEffectScreenShake,      kEffectColorOffset, kEffectHeatHaze,      kEffectScreenWave,
+    kEffectReflection,       kEffectGlowBorder,  kEffectIris,          kEffectNoise,
+    kEffectContrast,         kEffectMelt,        kEffectEmboss,        kEffectShrinkToRect,
+    kEffectZoomIntoRect,     kEffectTileScroll,  kEffectSparkles,      kEffectRandomMosaic,
+    kEffectRowJitter,        kEffectGradient,    kEffectOrbs,          kEffectMove,
+    kEffectDriftingTiles,    kEffectTransition,  kEffectStretchBlur,   kEffectShatter,
+    kEffectPerspectivePlane, kEffectWindingBand, kEffectCenterBand,    kEffectLayerTint,
+    kEffectLayerShake,       kEffectTileZoom};
+// clang-format off
+const std::set<int> kHavePicturePut = {
+    kEffectFadeFromColor,   kEffectFadeToColor,     kEffectPetals,          kEffectRain,
+    kEffectSnow,            kEffectLightShafts,     kEffectFlash,           kEffectScreenShake,
+    kEffectColorOffset,     kEffectHeatHaze,        kEffectScreenWave,      kEffectReflection,
+    kEffectGlowBorder,      kEffectIris,            kEffectNoise,           kEffectContrast,
+    kEffectMelt,            kEffectEmboss,          kEffectTileScroll,      kEffectSparkles,
+    kEffectRandomMosaic,    kEffectGradient,        kEffectOrbs,            kEffectMove,
+    kEffectFilmScratches,   kEffectSecondSnow,      kEffectLetterbox,       kEffectGlowParticles,
+    kEffectCapture,         kEffectZoomBlur,        kEffectOverlapTint,     kEffectWindingBand,
+    kEffectLightStreaks,    kEffectColorEllipse,    kEffectFillOverPicture, kEffectUnseenRing,
+    kEffectBoxWipe};
+// clang-format on
 /// Their answer depends on the arguments, and their own tests check it.
-const std::set<int> kDecideRedraw = {40, 60, 101};
-const std::set<int> kDecidePicturePut = {75, 100};
+const std::set<int> kDecideRedraw = {kEffectCrossFade, kEffectRuleWipe, kEffectRuleFade};
+const std::set<int> kDecidePicturePut = {kEffectShowInterval, kEffectLayerShake};
 
 constexpr int32_t kExtremes[] = {
     INT32_MIN, INT32_MIN + 1, -100000, -1000, -1,  0,    1,     2,       3,       15,
@@ -27,9 +45,11 @@ constexpr int32_t kExtremes[] = {
 constexpr int kArgumentCount = 40;
 
 TEST(EffectCatalogue, HasEveryNumberThatScriptsMayUse) {
+  // The numbers between them that no effect has.
   const std::set<int> gaps = {16, 21, 25, 30, 34, 35, 38, 41, 44, 45, 46, 47, 49, 53, 58};
   for (int number = 0; number < kEffectNumberCount; ++number) {
-    const bool exists = number >= 8 && number <= 113 && !gaps.contains(number);
+    const bool exists =
+        number >= kEffectTranslucent && number <= kLastFactoryEffect && !gaps.contains(number);
     EXPECT_EQ(FindEffectEntry(number) != nullptr, exists) << number;
   }
 }

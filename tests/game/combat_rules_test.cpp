@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 
 #include "base/random.h"
 #include "game/battlefield.h"
 #include "game/data/force_skills.h"
 #include "game/rules/combat_script.h"
 #include "game/rules/unit_rules.h"
+#include "game/rules/unit_sheet.h"
 
 namespace hextale {
 namespace {
@@ -150,6 +152,143 @@ TEST_F(Combat, ForecastsCountLevelsSkillsAndTheTargetsClass) {
   EXPECT_EQ(SumForceSkillBonus(attacker, 11), 40);
   tables.forces[0].commanderAlive = 0;
   EXPECT_EQ(SumForceSkillBonus(attacker, 11), 0);
+}
+
+// The rolls of many seeds are the oracle: a plain draw from low to just short of high, or high
+// itself under the skill of the greatest damage.
+TEST_F(Combat, TheRollTheForecastAndTheSheetAgreeOnSkillsAndTheTargetsClass) {
+  const struct {
+    std::string_view name;
+    std::function<void(stUnit& attacker, stUnit& target, SkillRecord& skill)> setup;
+    int low, high;
+  } cases[] = {
+      {"no bonus against the ground", [](auto&, auto&, auto&) {}, 20, 30},
+      {"the ground bonuses against the ground",
+       [](auto&, auto&, auto& skill) {
+         skill.bonus[8] = 3;
+         skill.bonus[9] = 5;
+         skill.bonus[14] = skill.bonus[15] = 40;
+       },
+       23, 35},
+      {"the air bonuses against the air",
+       [](auto&, auto& t, auto& skill) {
+         t.GetWeapon().air = kAirClass;
+         skill.bonus[8] = skill.bonus[9] = 40;
+         skill.bonus[14] = 2;
+         skill.bonus[15] = 4;
+       },
+       12, 30},
+      {"bonuses after the terrain",
+       [&](auto&, auto&, auto& skill) {
+         tables.mapKinds[0].defence[0] = 50;
+         skill.bonus[8] = 3;
+         skill.bonus[9] = 5;
+       },
+       13, 20},
+      {"a skill that ignores the terrain",
+       [&](auto&, auto&, auto& skill) {
+         tables.mapKinds[0].defence[0] = 50;
+         skill.skillFlags = kSkillIgnoresTerrain;
+         skill.bonus[9] = 5;
+       },
+       20, 35},
+      {"the greatest damage",
+       [](auto&, auto&, auto& skill) {
+         skill.skillFlags = kSkillMaxDamage;
+         skill.bonus[9] = 5;
+       },
+       20, 35},
+      {"a skill for air units only",
+       [](auto&, auto&, auto& skill) {
+         skill.unitFilter = kFilterAir;
+         skill.bonus[8] = skill.bonus[9] = 5;
+       },
+       20, 30},
+      {"a fallen commander",
+       [&](auto&, auto&, auto& skill) {
+         tables.forces[0].commanderAlive = 2;
+         skill.bonus[8] = skill.bonus[9] = 5;
+       },
+       20, 30},
+  };
+  for (const auto& c : cases) {
+    ClearUnits();
+    tables.mapKinds[0].defence[0] = 0;
+    stUnit& attacker = Place(kPlayerSide, {4, 4});
+    stUnit& target = Place(kEnemySide, {4, 5});
+    stOffence& air = attacker.GetWeapon().attack[kAirClass];
+    air = Arms(attacker);
+    air.targetClass = kAirClass;
+    air.damageMin = 10;
+    air.damageMax = 26;
+    attacker.RefillAmmo();
+    attacker.GetCharacter().force = 1;
+    target.GetWeapon().defence.fill({.damagePercent = 100, .criticalBonus = -100});
+    SkillRecord& skill = GiveSkill(attacker);
+    c.setup(attacker, target, skill);
+    const int targetClass = target.GetWeapon().air;
+
+    std::set<int> rolled;
+    for (uint32_t seed = 1; seed <= 400; ++seed) {
+      SeedRandom(seed);
+      rolled.insert(RollAttack(attacker, target).damage);
+    }
+    std::set<int> drawable;
+    for (int damage = c.low; damage < c.high; ++damage) drawable.insert(damage);
+    if (HasForceSkillFlag(attacker, kSkillMaxDamage)) drawable = {c.high};
+    EXPECT_EQ(rolled, drawable) << c.name;
+
+    const int mean = c.low + (c.high - c.low) / 2;
+    EXPECT_EQ(CalcForecastDamage(attacker, target), mean) << c.name;
+    EXPECT_EQ(DescribeUnit(attacker, &target).attacks[targetClass]->damage, mean) << c.name;
+    if (tables.mapKinds[0].defence[0] == 0) {
+      EXPECT_EQ(DescribeUnit(attacker).attacks[targetClass]->damage, mean) << c.name;
+      EXPECT_EQ(DescribeRosterEntry(attacker.GetCharacter()).attacks[targetClass]->damage, mean)
+          << c.name;
+    }
+  }
+}
+
+// The sheet's figures for an entry are those that the rules use against a unit of its class.
+TEST_F(Combat, TheSheetCountsTheSkillsAgainstTheClassThatTheRulesDo) {
+  for (const int targetClass : {kGroundClass, kAirClass}) {
+    ClearUnits();
+    stUnit& attacker = Place(kPlayerSide, {4, 4});
+    stUnit& target = Place(kEnemySide, {4, 7});  // In reach of both entries.
+    target.GetWeapon().air = targetClass;
+    attacker.GetWeapon().attack[1] = Arms(attacker);
+    attacker.GetWeapon().attack[1].targetClass = kAirClass;
+    attacker.RefillAmmo();
+    SkillRecord& skill = GiveSkill(attacker);
+    // Count, hit, least and greatest range: against the ground, then against the air.
+    skill.bonus[10] = 1, skill.bonus[11] = 3, skill.bonus[12] = 0, skill.bonus[13] = 2;
+    skill.bonus[16] = 2, skill.bonus[17] = 5, skill.bonus[18] = 1, skill.bonus[19] = 4;
+
+    const AttackFigures sheet = *DescribeUnit(attacker).attacks[targetClass];
+    EXPECT_EQ(sheet.attackCount, CalcAttackCount(attacker, target)) << targetClass;
+    EXPECT_EQ(sheet.hit, CalcHitRate(attacker, target)) << targetClass;
+    std::vector<int> inRange;
+    for (int distance = 1; distance <= 7; ++distance) {
+      target.SetCell({4, 4 + distance});
+      if (IsInAttackRange(attacker, target)) inRange.push_back(distance);
+    }
+    ASSERT_FALSE(inRange.empty()) << targetClass;
+    EXPECT_EQ(sheet.rangeMin, inRange.front()) << targetClass;
+    EXPECT_EQ(sheet.rangeMax, inRange.back()) << targetClass;
+    EXPECT_EQ(inRange.size(), sheet.rangeMax - sheet.rangeMin + 1) << targetClass;
+  }
+}
+
+TEST_F(Combat, SkillBonusesCountWhileTheCommanderMarkIs1AndFlagsWhileItIsNot0) {
+  stUnit& unit = Place(kPlayerSide, {4, 4});
+  SkillRecord& skill = GiveSkill(unit);
+  skill.bonus[kBonusMove] = 2;
+  skill.skillFlags = kSkillCaptures;
+  for (const int mark : {0, 1, 2, -1}) {
+    tables.forces[0].commanderAlive = static_cast<int16_t>(mark);
+    EXPECT_EQ(SumForceSkillBonus(unit, kBonusMove), mark == 1 ? 2 : 0) << mark;
+    EXPECT_EQ(HasForceSkillFlag(unit, kSkillCaptures), mark != 0) << mark;
+  }
 }
 
 TEST_F(Combat, AttacksAreRatedByBothSidesLosses) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/battlefield.h"
+#include "game/rules/hex_disc_counts.h"
 #include "game/rules/influence_map.h"
 #include "game/rules/move_map.h"
 
@@ -160,6 +161,73 @@ TEST_F(RangeSearch, AttackMarksCoverExactlyWhatIsInRange) {
       uint32_t expected = mobile ? moves.GetValue(node) : kUnreached;
       if (expected == kUnreached && inRange) expected = kAttackOnly;
       ASSERT_EQ(map.GetValue(node), expected) << round << cell;
+    }
+  }
+}
+
+TEST_F(RangeSearch, DiscCountsMatchCountingByDistance) {
+  const auto counts = std::make_unique<CHexDiscCounts>();
+  tables.map.info.width = tables.map.info.height = kGridSize;
+  for (int round = 0; round < 40; ++round) {
+    const int density = 1 + Pick(round < 4 ? 1 : 20);
+    std::vector<bool> chosen(kGridCells);
+    for (int node = 0; node < kGridCells; ++node) chosen[node] = Pick(density) == 0;
+    counts->Choose([&](int node) { return chosen[node]; });
+    for (int trial = 0; trial < 40; ++trial) {
+      const Cell centre = PickCell();
+      const int distance = trial < 4 ? std::array{-1, 0, 47, INT32_MAX}[trial] : Pick(50);
+      int expected = 0;
+      for (int node = 0; node < kGridCells; ++node) {
+        expected += chosen[node] && HexDistance(centre, CellOfIndex(node)) <= distance;
+      }
+      ASSERT_EQ(counts->CountWithin(centre, distance), expected) << round << centre << distance;
+    }
+  }
+}
+
+TEST_F(RangeSearch, AttackMarksAroundEveryReachedCellAreThoseOfWalkingTheirRings) {
+  // Each reached cell marks the rings from the minimum to the maximum around it, one at a time.
+  const auto walkRings = [&](std::vector<uint32_t> values, int minimum, int maximum) {
+    for (uint32_t& value : values) value = value == kAttackOnly ? kUnreached : value;
+    const std::vector<uint32_t> moves = values;
+    for (int node = 0; node < kGridCells; ++node) {
+      if (!IsReached(moves[node])) continue;
+      for (int radius = std::max(minimum, 1); radius <= std::min(maximum, 2 * kGridSize);
+           ++radius) {
+        ForEachCellOfRing(CellOfIndex(node), radius, [&](Cell cell) {
+          if (tables.map.Contains(cell) && values[CellIndex(cell)] == kUnreached) {
+            values[CellIndex(cell)] = kAttackOnly;
+          }
+        });
+      }
+    }
+    return values;
+  };
+  // The ranges of a weapon are 16-bit; skills only add to them.
+  constexpr int16_t kRanges[] = {INT16_MIN, -1, 0,  1,  2,  3,   4,        6,
+                                 9,         16, 31, 47, 48, 100, INT16_MAX};
+  for (int round = 0; round < 300; ++round) {
+    MakeRandomField();
+    ClearUnits();
+    stUnit& unit = Place(kPlayerSide, PickCell());
+    stOffence& arms = unit.GetWeapon().attack[0];
+    arms.rangeMin = kRanges[Pick(std::size(kRanges))];
+    arms.rangeMax = round % 5 == 0 ? arms.rangeMin : kRanges[Pick(std::size(kRanges))];
+    // From a lone cell to most of the grid, with earlier marks among the rest. Cells off the map
+    // may hold values too.
+    const int density = 1 + Pick(round % 3 == 0 ? 300 : 8);
+    std::vector<uint32_t> values(kGridCells);
+    for (int node = 0; node < kGridCells; ++node) {
+      const int kind = Pick(density * 2);
+      values[node] = kind == 0 ? Pick(20) : kind == 1 ? kAttackOnly : kUnreached;
+      map.SetValue(node, values[node]);
+    }
+    const int minimum = arms.rangeMin, maximum = arms.rangeMax;
+    ASSERT_TRUE(map.MarkAttackRangeFor(unit, 0));
+    const std::vector<uint32_t> expected = walkRings(values, minimum, maximum);
+    for (int node = 0; node < kGridCells; ++node) {
+      ASSERT_EQ(map.GetValue(node), expected[node])
+          << round << CellOfIndex(node) << " " << minimum << "-" << maximum;
     }
   }
 }

@@ -222,6 +222,36 @@ TEST_F(SaveLoadTest, NoSaveIsMadeInAScriptThatItCouldNotName) {
   EXPECT_THAT(DescribeScreen(), HasSubstr("Lost."));
 }
 
+TEST_F(SaveLoadTest, ASaveChecksItsPlaceInTheLoadedScriptsAndALoadInTheFilesThatItNames) {
+  StartOnAPage();
+  const int mode = Game().GetCurrentMode();
+  const ScriptPosition position = Game().GetCurrentScriptVM().GetPosition();
+  Game().EnterSystemScreen(kModeSave, mode);
+  CSaveSlot slot(Game(), {}, nullptr);
+  ASSERT_TRUE(slot.Save(0));
+  const Bytes saved = folder.Read(kFirstFile);
+  const std::vector<std::string> scripts = {"spt\\outer.spt", "spt\\inner.spt"};
+  std::vector<Bytes> files;
+  for (const std::string& script : scripts) {
+    files.push_back(folder.Read(script));
+    folder.Remove(script);
+  }
+  ASSERT_TRUE(slot.Save(1));
+  EXPECT_EQ(folder.Read(GetSavePath(1)), saved);
+
+  // A new process has only the system script in memory.
+  player->Restart();
+  Game().SetCurrentMode(kModeLoad);
+  Game().InitMode(kModeLoad);
+  player->Click(SlotAt(0));
+  player->Frames(kSettleFrames);
+  EXPECT_THAT(platform.boxes, ElementsAre(HasSubstr("LOAD ERROR")));
+  for (size_t i = 0; i < scripts.size(); ++i) folder.Write(scripts[i], files[i]);
+  LoadInNewProcess();
+  EXPECT_EQ(Game().GetCurrentMode(), mode);
+  EXPECT_TRUE(Game().GetCurrentScriptVM().GetPosition() == position);
+}
+
 TEST_F(SaveLoadTest, ATimedChoiceKeepsTheTimeThatWasLeft) {
   folder.OverrideSettings("SelectMessage", "timeLimitOptionOk 1");
   StartDeepStory([&] {
@@ -463,10 +493,12 @@ TEST_F(SaveLoadTest, AFailedWriteIsReportedAndKeepsTheOldFiles) {
   expectFailure("the slot is read-only");
   fs::permissions(folder.PathOf(kFirstFile), fs::perms::owner_all);
 
-  folder.Remove("spt\\inner.spt");
+  // As a script may set it.
+  const int frameTime = Game().GetFrameTime();
+  Game().SetFrameTime(20000);
   expectFailure("the save would not load");
 
-  folder.Write("spt\\inner.spt", inner.Build());
+  Game().SetFrameTime(frameTime);
   folder.MakeFolder("sav\\data1.sav");
   Choose(SlotAt(1));
   EXPECT_THAT(platform.boxes, ElementsAre(HasSubstr("sav\\data1.sav"))) << "the rename fails";

@@ -42,7 +42,7 @@ std::unique_ptr<CCommonGame> MakeCountingGame(Window& window, CSystemFile& file)
   return std::make_unique<CountingGame>(window, file);
 }
 
-TEST_F(StartupScreens, LogosFadeWithTheirOwnPicturesTimesAndColours) {
+TEST_F(StartupScreens, LogosFadeWithTheirOwnPicturesTimesAndColors) {
   folder.WriteText("init\\nothing.xtx", "fillColorR 1 fillColorG 2 fillColorB 3");
   folder.WriteText("init\\logo.xtx",
                    "useCustomFileFlag 1 filename2 sys\\other useCustomTimeFlag 1 keepTime2 3 "
@@ -135,13 +135,16 @@ TEST_F(StartupScreens, UnlockedExtraButtonsStartTheStoryOrTheirOwnScreen) {
 TEST_F(StartupScreens, AStoryThatStopsAtOnceStartsOnceForEachNewGame) {
   const ScriptVar work{58}, global{250};
   ScriptBuilder sys;
+  // The system script keeps itself after a jump to a missing script, and counts on from its start
+  // for ever, a frame at a time.
   const struct {
     ScriptBuilder::Body ending;
     int boxes;  ///< For each game.
+    bool goesOn = false;
   } cases[] = {{[&] { sys.Control(ScriptControlCode::kReturn); }, 0},
                {[&] { sys.EndSubScript(); }, 0},
                {[&] { sys.CallScript("missing"); }, 0},
-               {[&] { sys.JumpToScript("missing"); }, 0},
+               {[&] { sys.JumpToScript("missing"); }, 0, true},
                {[&] { sys.CallScript("one"); }, 1}};
   folder.OverrideSettings("game", "scriptKeyStart 0 scriptKeyStep 0 scriptAddStep 0");
   folder.Write("spt\\one.spt", ScriptBuilder().CallScript("two").EndSubScript().Build());
@@ -163,8 +166,8 @@ TEST_F(StartupScreens, AStoryThatStopsAtOnceStartsOnceForEachNewGame) {
       player->Frames(20);
       EXPECT_EQ(game.GetCurrentMode(), kModeTitle) << row;
       EXPECT_EQ(game.newGames, click) << row;
-      EXPECT_EQ(game.GetVar(work.GetNumber()), counted[0]) << row;
-      EXPECT_EQ(game.GetVar(global.GetNumber()), counted[1]) << row;
+      EXPECT_EQ(game.GetVar(work.GetNumber()) != counted[0], c.goesOn) << row;
+      EXPECT_EQ(game.GetVar(global.GetNumber()) != counted[1], c.goesOn) << row;
       EXPECT_EQ(platform.boxes.size(), size_t(click * c.boxes)) << row;
     }
   }

@@ -10,6 +10,7 @@
 #include "media/graphics/screen.h"
 #include "media/layers/effect_numbers.h"
 #include "screens/story/back_log.h"
+#include "screens/story/typed_page.h"
 #include "support/game_test.h"
 #include "support/sound_levels.h"
 
@@ -226,6 +227,93 @@ TEST_F(Messages, LayersThatComeToRestUnderAPageLookAsIfRedrawn) {
   EXPECT_EQ(std::ranges::mismatch(partial, full).in1 - partial.begin(), 14);
 }
 
+TEST_F(Messages, ATypedPageEndsAsThePagePrintedWholeWhereverItsLinesBreak) {
+  // Each escape stands where a frame's characters end, or inside them: before it come 1 to 6
+  // cells, and a line break follows. A name is 4 cells and an icon 1; the others take none.
+  const struct {
+    const char* escape;
+    int cells;
+  } escapes[] = {{"#改", 0}, {"#赤", 0}, {"#心", 1}, {"#〔１るび〕", 0}, {"#姓", 4}};
+  const int cellsPerFrame[] = {1, 2, 3, 6, 500};
+  constexpr int kLongestStart = 6;
+  constexpr int kRestCells = 5;
+  using Picture = std::vector<Pixel>;
+  const auto presented = [&] {
+    return Picture(player->GetPresented().begin(), player->GetPresented().end());
+  };
+  for (const auto& [escape, escapeCells] : escapes) {
+    script = {};
+    std::string start;
+    for (int i = 1; i <= kLongestStart; ++i) {
+      start += "字";
+      script.FullPage(start + escape + "あ…#改う―え");
+    }
+    for (int speed = 0; speed < std::ssize(cellsPerFrame); ++speed) {
+      Play(speed);
+      for (int start = 1; start <= kLongestStart; ++start) {
+        const int cells = start + escapeCells + kRestCells;
+        player->Frames((cells + cellsPerFrame[speed] - 1) / cellsPerFrame[speed]);
+        const Picture typed = presented();
+        player->Frames(3);
+        const Picture later = presented();
+        RequestFullRedraw();
+        player->Frames(1);
+        const Picture whole = presented();
+        EXPECT_TRUE(typed == whole && later == whole)
+            << escape << " after " << start << " at " << cellsPerFrame[speed] << " a frame";
+        player->Key(kKeyEnter);
+      }
+    }
+  }
+}
+
+TEST_F(Messages, AFullPagesCursorFollowsTheLastRowOfItsLastLine) {
+  Play();
+  TypedPage page;
+  page.Append(Cp932("あいか#改う#赤え"));
+  const PageLayout layout{{100, 100}, {0, 30}, 15};
+  EXPECT_FALSE(page.Type(Game().GetTextPrinter(), layout, {}, 0, 4, false));
+  EXPECT_TRUE(page.Type(Game().GetTextPrinter(), layout, {}, 0, 1, false));
+  EXPECT_EQ(page.GetLastLineLength(), 2);
+}
+
+TEST_F(Messages, AScriptThatJumpsToAMissingScriptForEverLeavesTheGameAnswering) {
+  // Its level runs it again from the start, where it passes the page that it has shown.
+  const ScriptVar shown(700);
+  const auto endless = [&](ScriptBuilder& builder) {
+    builder.If(shown == 0, [&] { builder.Set(shown, 1).FullPage("ABC"); });
+    builder.JumpToScript("missing");
+  };
+  for (int level = 0; level < 3; ++level) {
+    ScriptBuilder one, two;
+    script = {};
+    ScriptBuilder* const scripts[] = {&script, &one, &two};
+    for (int caller = 0; caller < level; ++caller) {
+      scripts[caller]->CallScript(caller == 0 ? "one" : "two");
+    }
+    endless(*scripts[level]);
+    folder.Write("spt\\one.spt", one.Build());
+    folder.Write("spt\\two.spt", two.Build());
+    Play();
+    player->Frames(1);
+    player->Click(kNowhere);
+    player->Frames(3);
+    EXPECT_TRUE(Game().IsScriptRunning()) << level;
+    EXPECT_EQ(Game().GetScriptLevel(), level);
+
+    EXPECT_EQ(CountCells({100, 100}), 3);
+    player->Click(kNowhere, kRightButton);
+    EXPECT_EQ(CountCells({100, 100}), 0);
+    player->Click(kNowhere);
+    EXPECT_EQ(CountCells({100, 100}), 3);
+    player->Click(kNowhere, kMiddleButton);
+    EXPECT_TRUE(player->UntilMode(kModeSystemMenu, 10));
+    player->Key(kKeyF9);
+    player->Frames(20);
+    EXPECT_FALSE(player->IsRunning());
+  }
+}
+
 // ---- Choices ----
 
 class Choices : public StoryScreens {
@@ -320,7 +408,7 @@ TEST_F(Choices, TheTimerPictureStepsOrFadesThroughItsFrames) {
 
 // ---- The backlog ----
 
-TEST(BackLogRing, KeepsTheLatestLinesWithTheirVoicesAndColours) {
+TEST(BackLogRing, KeepsTheLatestLinesWithTheirVoicesAndColors) {
   BackLogRing ring;
   for (int i = 0; i < 298; ++i) ring.AddLine(std::to_string(i), {});
   ring.SetLineVoice("0123456789abcdef");

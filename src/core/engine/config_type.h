@@ -2,7 +2,13 @@
 
 namespace hextale {
 
-/// The player's settings that GetConfig and SetConfig reach.
+/// The player's settings that GetConfig and SetConfig reach. The hundreds tell their kind:
+/// - below 100, switches of the story's handling, 0 or 1;
+/// - from 100, the five sounds' volumes in percent, and after them the message speed, which is no
+///   volume (0 to kMaxMessageSpeed);
+/// - from 200, the same five sounds' switches, in the same order, so that a sound's switch is its
+///   volume + 100;
+/// - from 300 and from 400, the game's own radio options and check boxes, by their index.
 enum ConfigType : int {
   kConfigSkipUnread = 2,
   kConfigFullScreen = 4,
@@ -21,6 +27,14 @@ enum ConfigType : int {
   kConfigFirstExtraOption = 300,
   kConfigFirstExtraCheck = 400,
 };
+
+constexpr bool IsVolume(ConfigType type) {
+  return type >= kConfigBgmVolume && type <= kConfigSoundVoiceVolume;
+}
+/// Whether it turns one of the five sounds on and off.
+constexpr bool IsSwitch(ConfigType type) {
+  return type >= kConfigBgmOn && type <= kConfigSoundVoiceOn;
+}
 
 /// The type of the game's own radio option `index`, counting from 0.
 constexpr ConfigType GetExtraOptionType(int index) {

@@ -36,18 +36,20 @@ int32_t* FindConfigWord(SystemData& data, ConfigType type) {
   return nullptr;
 }
 
+/// The setting of the sound with that volume that is of the same kind as `type`.
+ConfigType OfSound(ConfigType volume, ConfigType type) {
+  return IsSwitch(type) ? static_cast<ConfigType>(volume + kConfigBgmOn - kConfigBgmVolume)
+                        : volume;
+}
+
 /// A game may do without the movie and sound-voice options; those sounds then follow another one.
 ConfigType TypeInUse(const CSettingsView& settings, ConfigType type) {
-  const bool isVolume = type < kConfigBgmOn;
   if (type == kConfigMovieVolume || type == kConfigMovieSoundOn) {
     const int other = settings.GetInt("movieVolumeNotUse") - 1;  // Music, effects or voices.
-    if (InRange(other, 3))
-      return static_cast<ConfigType>((isVolume ? kConfigBgmVolume : kConfigBgmOn) + other);
+    if (InRange(other, 3)) return OfSound(static_cast<ConfigType>(kConfigBgmVolume + other), type);
   }
   if (type == kConfigSoundVoiceVolume || type == kConfigSoundVoiceOn) {
-    if (settings.GetFlag("soundVoiceVolumeNotUse", true)) {
-      return isVolume ? kConfigVoiceVolume : kConfigVoiceOn;
-    }
+    if (settings.GetFlag("soundVoiceVolumeNotUse", true)) return OfSound(kConfigVoiceVolume, type);
   }
   return type;
 }
@@ -59,8 +61,7 @@ int CCommonGame::GetConfig(ConfigType type) const {
   if (!word) return 0;
   // The system file may hold anything.
   if (type == kConfigMessageSpeed) return std::clamp(*word, 0, kMaxMessageSpeed);
-  const bool isVolume = type >= kConfigBgmVolume && type <= kConfigSoundVoiceVolume;
-  return isVolume ? std::clamp(*word, 0, kMaxVolume) : *word;
+  return IsVolume(type) ? std::clamp(*word, 0, kMaxVolume) : *word;
 }
 
 void CCommonGame::SetConfig(ConfigType type, int value) {

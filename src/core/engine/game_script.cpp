@@ -83,14 +83,11 @@ void CCommonGame::StartNewGame(bool stopMusic, int variable, int32_t value) {
 
 void CCommonGame::RunScriptFrame() {
   scripts_->failedChanges.clear();
-  while (scripts_->running) ActOnYield(RunCurrentScript());
+  scripts_->comesRound = false;
+  while (scripts_->running && !scripts_->comesRound) ActOnYield(RunCurrentScript());
 }
 
-ScriptYieldCode CCommonGame::RunCurrentScript() {
-  scripts_->comesRound = false;
-  const ScriptYieldCode yield = GetCurrentScriptVM().Run();
-  return scripts_->comesRound ? ScriptYieldCode::kFailed : yield;
-}
+ScriptYieldCode CCommonGame::RunCurrentScript() { return GetCurrentScriptVM().Run(); }
 
 void CCommonGame::ActOnYield(ScriptYieldCode yield) {
   using enum ScriptYieldCode;
@@ -144,10 +141,6 @@ void CCommonGame::EndGame() {
 void CCommonGame::CmdCallScript(SystemCommandCode code, std::string_view name) {
   const ScriptState::FailedChange change{scripts_->level, scripts_->Current().name,
                                          GetCurrentScriptVM().GetPC()};
-  if (std::ranges::find(scripts_->failedChanges, change) != scripts_->failedChanges.end()) {
-    scripts_->comesRound = true;
-    return;
-  }
   int& level = scripts_->level;
   if (code != SystemCommandCode::kJumpToScript) {
     if (level + 1 < ScriptState::kLevelCount) {
@@ -158,9 +151,15 @@ void CCommonGame::CmdCallScript(SystemCommandCode code, std::string_view name) {
   }
   // The level keeps the script that it held and runs it from its start; one that never held any
   // has nothing to run, and the story stops there.
-  if (!scripts_->Load(level, name)) {
-    DebugLine(GetCurrentScriptVM().GetErrors().GetRecent());
-    scripts_->failedChanges.push_back(change);
+  if (scripts_->Load(level, name)) return;
+  DebugLine(GetCurrentScriptVM().GetErrors().GetRecent());
+  // A script that comes round to the same failure may be counting its tries, or may never stop:
+  // it goes on in the next frame, so that the game draws and answers in between.
+  auto& failed = scripts_->failedChanges;
+  if (std::ranges::find(failed, change) != failed.end()) {
+    scripts_->comesRound = true;
+  } else {
+    failed.push_back(change);
   }
 }
 

@@ -63,9 +63,9 @@ struct ScriptState {
     bool operator==(const FailedChange&) const = default;
   };
   /// This frame's. The script that is kept runs from its start, so one that comes round again
-  /// would do so for ever.
+  /// could do so for ever within the frame.
   std::vector<FailedChange> failedChanges;
-  bool comesRound = false;  ///< The script has just come round to one of them.
+  bool comesRound = false;  ///< The script has come round to one of them, which ends the frame.
 
   CStringTable scriptList;
   CStringTable commandList;

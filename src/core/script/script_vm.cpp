@@ -48,7 +48,7 @@ CScriptVM::CScriptVM(CScriptCallback& callback, ScriptKeys keys, int capacity)
 
 bool CScriptVM::Load(std::string_view path) {
   Restart();
-  if (code_.IsLoaded() && EqualsIgnoringCase(path, path_)) return true;
+  if (IsLoaded(path)) return true;
   if (!code_.Load(path, capacity_, keys_)) {
     errors_.Add("Script File not found:" + Utf8(path));
     return false;
@@ -67,9 +67,14 @@ void CScriptVM::SetPosition(const ScriptPosition& position) {
   position_.calls.depth = std::clamp(position.calls.depth, 0, ScriptCallStack::kMaxDepth);
 }
 
+bool CScriptVM::IsLoaded(std::string_view path) const {
+  return code_.IsLoaded() && EqualsIgnoringCase(path, path_);
+}
+
 bool CScriptVM::Contains(const ScriptPosition& position) const { return LiesIn(code_, position); }
 
 bool CScriptVM::CouldLoad(std::string_view path, const ScriptPosition& position) const {
+  if (IsLoaded(path)) return LiesIn(code_, position);
   ScriptCode code;
   return code.Load(path, capacity_, keys_) && LiesIn(code, position);
 }

@@ -66,7 +66,8 @@ class CScriptVM {
   void SetPosition(const ScriptPosition& position);
   /// Whether the position, and all that it returns to, lies in the loaded script.
   bool Contains(const ScriptPosition& position) const;
-  /// Whether Load would succeed, with a script that contains the position.
+  /// Whether Load would succeed, with a script that contains the position. Only another script
+  /// than the loaded one is read.
   bool CouldLoad(std::string_view path, const ScriptPosition& position) const;
 
   // These leave the position alone when they give false.
@@ -87,6 +88,9 @@ class CScriptVM {
  private:
   /// What a record leads to: a yield, or nothing to go on with the next one.
   using Outcome = std::optional<ScriptYieldCode>;
+
+  /// Whether Load would take the script from memory.
+  bool IsLoaded(std::string_view path) const;
 
   Outcome Execute(const ScriptRecord& record);
   Outcome ExecuteControl(const ScriptRecord& record);

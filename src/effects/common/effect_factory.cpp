@@ -10,9 +10,9 @@ constexpr EffectTable (*kTables[])() = {
     GetStretchBlurEffects,
     GetMaskSweepEffects,
 
-    // colour/
-    GetLayerColourEffects,
-    GetScreenColourEffects,
+    // color/
+    GetLayerColorEffects,
+    GetScreenColorEffects,
     GetAlphaProfileEffects,
     GetFlickerEffects,
     GetGlowBorderEffects,
@@ -25,7 +25,7 @@ constexpr EffectTable (*kTables[])() = {
     GetMoveEffects,
     GetFileAnimationEffects,
     GetStillEffects,
-    GetColourEllipseEffects,
+    GetColorEllipseEffects,
     GetNoiseEffects,
     GetInterferenceEffects,
 

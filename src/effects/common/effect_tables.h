@@ -36,9 +36,9 @@ EffectTable GetScreenWipeEffects();
 EffectTable GetStretchBlurEffects();
 EffectTable GetMaskSweepEffects();
 
-// colour/
-EffectTable GetLayerColourEffects();
-EffectTable GetScreenColourEffects();
+// color/
+EffectTable GetLayerColorEffects();
+EffectTable GetScreenColorEffects();
 EffectTable GetAlphaProfileEffects();
 EffectTable GetFlickerEffects();
 EffectTable GetGlowBorderEffects();
@@ -51,7 +51,7 @@ EffectTable GetCellAnimationEffects();
 EffectTable GetMoveEffects();
 EffectTable GetFileAnimationEffects();
 EffectTable GetStillEffects();
-EffectTable GetColourEllipseEffects();
+EffectTable GetColorEllipseEffects();
 EffectTable GetNoiseEffects();
 EffectTable GetInterferenceEffects();
 

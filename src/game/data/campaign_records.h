@@ -135,7 +135,8 @@ struct ForceRecord {
   ForcePlacement placement = ForcePlacement::kNotPlaced;
   int8_t skillCount = 0;  ///< The skill slots that can be used.
   int16_t skillPoints = 0;
-  int16_t commanderAlive = 0;  ///< The skills work only while this is 1.
+  /// The skills' bonuses count only while this is 1, and their flags while it is not 0.
+  int16_t commanderAlive = 0;
   std::array<uint8_t, 8> spare{};
 
   const stCharactorBase& GetCommanderRecord() const;

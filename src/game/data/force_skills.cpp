@@ -3,33 +3,34 @@
 #include "game/data/game_tables.h"
 
 namespace hextale {
-namespace {
 
-int SumBonus(int forceNumber, const stWeapon& unitType, int index) {
-  if (forceNumber <= 0) return 0;
-  const ForceRecord& force = Tables().GetForce(forceNumber);
+SkillBonuses::SkillBonuses(const stUnit& unit)
+    : force_(unit.IsSide(kPlayerSide) ? unit.forceNo : 0), unitType_(&unit.GetWeapon()) {}
+
+SkillBonuses::SkillBonuses(const stCharactorBase& pilot)
+    : force_(pilot.force), unitType_(&pilot.GetWeaponRecord()) {}
+
+int SkillBonuses::Sum(int index) const {
+  if (force_ <= 0) return 0;
+  const ForceRecord& force = Tables().GetForce(force_);
   if (force.commanderAlive != 1) return 0;
   int sum = 0;
   for (const int id : force.GetSkills()) {
     const SkillRecord* skill = Tables().FindSkill(id);
-    if (skill && skill->AppliesTo(unitType)) sum += skill->GetBonus(index);
+    if (skill && skill->AppliesTo(*unitType_)) sum += skill->GetBonus(index);
   }
   return sum;
 }
 
-int RangeBonus(const stUnit& unit, SkillBonus bonus, int targetClass) {
+int SkillBonuses::Against(SkillBonus bonus, int targetClass) const {
   if (targetClass != kGroundClass && targetClass != kAirClass) return 0;
-  return SumForceSkillBonus(unit, AgainstClass(bonus, targetClass));
+  return Sum(AgainstClass(bonus, targetClass));
 }
 
-}  // namespace
-
-int SumForceSkillBonus(const stUnit& unit, int index) {
-  return unit.IsSide(kPlayerSide) ? SumBonus(unit.forceNo, unit.GetWeapon(), index) : 0;
-}
+int SumForceSkillBonus(const stUnit& unit, int index) { return SkillBonuses(unit).Sum(index); }
 
 int SumRosterSkillBonus(const stCharactorBase& pilot, int index) {
-  return SumBonus(pilot.force, pilot.GetWeaponRecord(), index);
+  return SkillBonuses(pilot).Sum(index);
 }
 
 bool HasForceSkillFlag(const stUnit& unit, SkillFlag flag) {
@@ -44,11 +45,11 @@ bool HasForceSkillFlag(const stUnit& unit, SkillFlag flag) {
 }
 
 int MinRangeBonusFor(const stUnit& unit, int targetClass) {
-  return RangeBonus(unit, kBonusRangeMin, targetClass);
+  return SkillBonuses(unit).Against(kBonusRangeMin, targetClass);
 }
 
 int MaxRangeBonusFor(const stUnit& unit, int targetClass) {
-  return RangeBonus(unit, kBonusRangeMax, targetClass);
+  return SkillBonuses(unit).Against(kBonusRangeMax, targetClass);
 }
 
 }  // namespace hextale

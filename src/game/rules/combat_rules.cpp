@@ -19,7 +19,7 @@ constexpr int kHeavyBlowDivisor = 5;
 
 /// A skill bonus of `unit` that depends on the class of the one it fights.
 int BonusAgainst(const stUnit& unit, SkillBonus bonus, const stUnit& other) {
-  return SumForceSkillBonus(unit, AgainstClass(bonus, other.GetWeapon().air));
+  return SkillBonuses(unit).Against(bonus, other.GetWeapon().air);
 }
 
 int FindAttackEntry(const stUnit& attacker, const stUnit& defender) {
@@ -44,20 +44,19 @@ int CountAttacks(const stOffence& attack, const stUnit& attacker, const stUnit& 
   return attack.attackCount + BonusAgainst(attacker, kBonusAttackCount, defender);
 }
 
-struct DamageRange {
-  int low;
-  int high;
-};
-
-/// What is left of an armament's damage after the defender's terrain.
-DamageRange GetDamageRange(const stOffence& attack, const stUnit& attacker,
-                           const stUnit& defender) {
-  int percent = 100;
-  if (!(attack.attackFlags & kAttackIgnoresTerrain) &&
-      !HasForceSkillFlag(attacker, kSkillIgnoresTerrain)) {
-    percent -= Tables().map.GetChip(defender.GetCell()).GetDefence(defender.GetWeapon().moveType);
+/// The percent of an armament's damage that the defender's terrain leaves.
+int KeptByTerrain(const stOffence& attack, const stUnit& attacker, const stUnit& defender) {
+  if ((attack.attackFlags & kAttackIgnoresTerrain) ||
+      HasForceSkillFlag(attacker, kSkillIgnoresTerrain)) {
+    return 100;
   }
-  return {PercentOf(attack.damageMin, percent), PercentOf(attack.damageMax, percent)};
+  return 100 - Tables().map.GetChip(defender.GetCell()).GetDefence(defender.GetWeapon().moveType);
+}
+
+DamageRange GetDamageRangeOn(const stOffence& attack, const SkillBonuses& skills,
+                             const stUnit& attacker, const stUnit& defender) {
+  return GetDamageRange(attack, skills, defender.GetWeapon().air,
+                        KeptByTerrain(attack, attacker, defender));
 }
 
 const stDefence& GetDefence(const stUnit& attacker, const stUnit& defender) {
@@ -72,6 +71,15 @@ int GetDamageTaken(int blow, const stUnit& attacker, const stUnit& defender) {
   return PercentOf(std::max(blow, 0), std::max(percent, 0));
 }
 
+/// What the defender loses by a hit of the range's mean.
+int GetMeanDamageTaken(const stOffence& attack, DamageRange range, const stUnit& attacker,
+                       const stUnit& defender) {
+  int mean = range.Mean();
+  const stOffence* answer = defender.GetWeapon().GetAttack(FindAttackEntry(defender, attacker));
+  if (answer && answer->HasFirstStrike() && !attack.HasFirstStrike()) mean /= 2;
+  return GetDamageTaken(mean, attacker, defender);
+}
+
 AttackRoll RollCritical(int damage, stUnit& defender) {
   const int outcome = defender.status == UnitStatus::kNormal ? RandomBelow(3) : 0;
   if (outcome == 0) return {PercentOf(damage, kCriticalPercent), AttackEffect::kCritical};
@@ -80,6 +88,12 @@ AttackRoll RollCritical(int damage, stUnit& defender) {
 }
 
 }  // namespace
+
+DamageRange GetDamageRange(const stOffence& attack, const SkillBonuses& skills, int targetClass,
+                           int keptPercent) {
+  return {PercentOf(attack.damageMin, keptPercent) + skills.Against(kBonusDamageMin, targetClass),
+          PercentOf(attack.damageMax, keptPercent) + skills.Against(kBonusDamageMax, targetClass)};
+}
 
 int MinRangeBonus(const stUnit& attacker, const stUnit& defender) {
   return MinRangeBonusFor(attacker, defender.GetWeapon().air);
@@ -132,12 +146,17 @@ int CalcAttackCount(const stUnit& attacker, const stUnit& defender) {
 int CalcDamage(const stUnit& attacker, const stUnit& defender, int extraMin, int extraMax) {
   const stOffence* attack = FindLoadedAttack(attacker, defender);
   if (!attack) return 0;
-  const DamageRange range = GetDamageRange(*attack, attacker, defender);
-  const int low = range.low + extraMin;
-  int mean = low + (range.high + extraMax - low) / 2;
-  const stOffence* answer = defender.GetWeapon().GetAttack(FindAttackEntry(defender, attacker));
-  if (answer && answer->HasFirstStrike() && !attack->HasFirstStrike()) mean /= 2;
-  return GetDamageTaken(mean, attacker, defender);
+  // Raised by the caller's figures only: the expected damage counts no damage skills.
+  const DamageRange range = GetDamageRangeOn(*attack, SkillBonuses(), attacker, defender);
+  return GetMeanDamageTaken(*attack, {range.low + extraMin, range.high + extraMax}, attacker,
+                            defender);
+}
+
+int CalcForecastDamage(const stUnit& attacker, const stUnit& defender) {
+  const stOffence* attack = FindLoadedAttack(attacker, defender);
+  if (!attack) return 0;
+  const DamageRange range = GetDamageRangeOn(*attack, SkillBonuses(attacker), attacker, defender);
+  return GetMeanDamageTaken(*attack, range, attacker, defender);
 }
 
 int CalcExpectedDamage(const stUnit& attacker, const stUnit& defender) {
@@ -166,9 +185,7 @@ int RateCounterAttack(const stUnit& attacker, const stUnit& defender) {
 AttackRoll RollAttack(const stUnit& attacker, stUnit& defender) {
   const stOffence* attack = FindAttackInRange(attacker, defender);
   if (!attack) return {};
-  const DamageRange range = GetDamageRange(*attack, attacker, defender);
-  const int low = range.low + BonusAgainst(attacker, kBonusDamageMin, defender);
-  const int high = range.high + BonusAgainst(attacker, kBonusDamageMax, defender);
+  const auto [low, high] = GetDamageRangeOn(*attack, SkillBonuses(attacker), attacker, defender);
   const int blow = HasForceSkillFlag(attacker, kSkillMaxDamage) ? high : RandomBetween(low, high);
   const int damage = GetDamageTaken(blow, attacker, defender);
   if (damage == 0) return {};

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "game/data/force_skills.h"
 #include "game/data/game_tables.h"
 
 namespace hextale {
@@ -11,6 +12,21 @@ namespace hextale {
 // What the attacker's skills add to its range against this defender.
 int MinRangeBonus(const stUnit& attacker, const stUnit& defender);
 int MaxRangeBonus(const stUnit& attacker, const stUnit& defender);
+
+/// The least and the greatest damage of one blow, before the defender's own share of it.
+struct DamageRange {
+  int low = 0;
+  int high = 0;  ///< Rolled only by a skill of the greatest damage.
+
+  /// What one hit deals on average, as the unit sheet shows it.
+  int Mean() const { return low + (high - low) / 2; }
+};
+
+/// One blow of `attack` against a unit of `targetClass`: what the target's terrain leaves of the
+/// attack's own damage, `keptPercent`, raised by the skills against that class. The roll, the
+/// forecast and the unit sheet all take their damage from here.
+DamageRange GetDamageRange(const stOffence& attack, const SkillBonuses& skills, int targetClass,
+                           int keptPercent = 100);
 
 /// The armament that would be used, if it reaches the defender; else null.
 const stOffence* FindAttackInRange(const stUnit& attacker, const stUnit& defender);
@@ -27,6 +43,8 @@ int CalcAttackCount(const stUnit& attacker, const stUnit& defender);
 
 /// The mean damage of one hit, with the ends of its range raised as given, at any distance.
 int CalcDamage(const stUnit& attacker, const stUnit& defender, int extraMin = 0, int extraMax = 0);
+/// The mean damage of one hit, of the range that a roll draws from, at any distance.
+int CalcForecastDamage(const stUnit& attacker, const stUnit& defender);
 /// The mean damage of a whole series, misses included, at any distance.
 int CalcExpectedDamage(const stUnit& attacker, const stUnit& defender);
 

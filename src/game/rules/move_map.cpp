@@ -16,6 +16,10 @@ constexpr int64_t kNoLimit = INT32_MAX;
 /// No two cells of the grid lie farther apart.
 constexpr int kMaxDistance = kGridSize + kGridSize / 2;
 
+/// Up to this many visits of cells, walking the rings of every reached cell is quicker than
+/// counting the reached cells around every cell of the map.
+constexpr int64_t kRingWalkBudget = 16 * kGridCells;
+
 /// The order in which equal ways are offered to the random choice.
 constexpr HexDirection kNeighbourOrder[] = {kHexUp,      kHexDownRight, kHexDownLeft,
                                             kHexUpRight, kHexDown,      kHexUpLeft};
@@ -115,10 +119,34 @@ bool CMoveMap::MarkAttackRangeFor(const stUnit& unit, int entry) {
   for (int node = 0; node < kGridCells; ++node) {
     if (GetValue(node) == kAttackOnly) SetValue(node, kUnreached);
   }
-  for (int node = 0; node < kGridCells; ++node) {
-    if (IsReached(GetValue(node))) MarkAttackRing(CellOfIndex(node), minimum, maximum);
-  }
+  MarkAttackRingsOfReached(minimum, maximum);
   return true;
+}
+
+void CMoveMap::MarkAttackRingsOfReached(int minimum, int maximum) {
+  const int nearest = std::max(minimum, 1);
+  const int farthest = std::min(maximum, kMaxDistance);
+  if (nearest > farthest) return;
+  const int64_t reached = std::ranges::count_if(GetValues(), IsReached);
+  const int64_t ringCells =
+      3 * (int64_t{farthest} * (farthest + 1) - int64_t{nearest - 1} * nearest);
+  if (reached * ringCells <= kRingWalkBudget) {
+    for (int node = 0; node < kGridCells; ++node) {
+      if (IsReached(GetValue(node))) MarkAttackRing(CellOfIndex(node), minimum, maximum);
+    }
+    return;
+  }
+  // A cell lies on a ring of a reached cell when more reached cells lie within the ring's outer
+  // edge than within its inner one. Counting costs the same however wide the rings are.
+  reachedCounts_.Choose([this](int node) { return IsReached(GetValue(node)); });
+  const stMapData& map = Tables().map;
+  for (int node = 0; node < kGridCells; ++node) {
+    const Cell cell = CellOfIndex(node);
+    if (GetValue(node) != kUnreached || !map.Contains(cell)) continue;
+    // Within a distance of 0 lies only the cell, which is not reached.
+    const int inside = nearest > 1 ? reachedCounts_.CountWithin(cell, nearest - 1) : 0;
+    if (reachedCounts_.CountWithin(cell, farthest) > inside) SetValue(node, kAttackOnly);
+  }
 }
 
 void CMoveMap::MarkApproachRings(Cell target, int minimum, int maximum) {

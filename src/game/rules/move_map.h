@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "game/rules/hex_disc_counts.h"
 #include "game/rules/hex_grid.h"
 
 namespace hextale {
@@ -80,11 +81,14 @@ class CMoveMap : public CHexGrid {
 
   int64_t GetLimit() const;
   bool CanLeave(int node) const { return !(flags_[node] & kCellInZone) || GetValue(node) == 0; }
+  /// MarkAttackRing around every reached cell.
+  void MarkAttackRingsOfReached(int minimum, int maximum);
   /// The neighbours from which the cheapest way can have come; gives their number.
   int LowestNeighbours(int node, Neighbours& lowest) const;
 
   std::array<uint32_t, kGridCells> flags_{};
   Values savedValues_;
+  CHexDiscCounts reachedCounts_;
   const stUnit* movingUnit_ = nullptr;
   MoveLimitMode limitMode_ = MoveLimitMode::kMovePoints;
   int moveLimit_ = 0;

@@ -1,7 +1,5 @@
 #include "game/rules/unit_sheet.h"
 
-#include <functional>
-
 #include "game/data/force_skills.h"
 #include "game/data/game_tables.h"
 #include "game/rules/combat_rules.h"
@@ -11,53 +9,45 @@ namespace {
 
 constexpr int kWeakenedCondition = 50;
 
-/// Sums one of the skill bonuses of whoever is being described.
-using BonusSource = std::function<int(int index)>;
-
+/// The entry is used against units of its own number's class.
 std::optional<AttackFigures> DescribeAttack(const stWeapon& weapon, int entry,
-                                            const BonusSource& sumBonus) {
+                                            const SkillBonuses& skills) {
   const stOffence& attack = weapon.attack[entry];
   if (attack.attackCount == 0) return std::nullopt;
-  const auto bonus = [&](SkillBonus which) { return sumBonus(AgainstClass(which, entry)); };
-  const int least = attack.damageMin + bonus(kBonusDamageMin);
-  const int most = attack.damageMax + bonus(kBonusDamageMax);
+  const auto bonus = [&](SkillBonus which) { return skills.Against(which, entry); };
   return AttackFigures{.ammo = attack.ammo,
                        .maxAmmo = attack.ammo,
                        .rangeMin = attack.rangeMin + bonus(kBonusRangeMin),
                        .rangeMax = attack.rangeMax + bonus(kBonusRangeMax),
-                       .damage = least + (most - least) / 2,
+                       .damage = GetDamageRange(attack, skills, entry).Mean(),
                        .hit = attack.hit + bonus(kBonusHit),
                        .attackCount = attack.attackCount + bonus(kBonusAttackCount)};
 }
 
 /// A player's unit that is unhurt and fully supplied.
 UnitSheet DescribeFresh(const stCharactorBase& pilot, const stWeapon& weapon,
-                        const BonusSource& sumBonus) {
-  const int maxHp = weapon.maxHp + sumBonus(kBonusMaxHp);
+                        const SkillBonuses& skills) {
+  const int maxHp = weapon.maxHp + skills.Sum(kBonusMaxHp);
   return {
       .pilot = pilot,
       .weapon = weapon,
       .commander = pilot.force > 0 ? &Tables().GetForce(pilot.force).GetCommanderRecord() : nullptr,
       .hp = maxHp,
       .maxHp = maxHp,
-      .move = weapon.move + sumBonus(kBonusMove),
-      .attacks = {DescribeAttack(weapon, kGroundClass, sumBonus),
-                  DescribeAttack(weapon, kAirClass, sumBonus)}};
+      .move = weapon.move + skills.Sum(kBonusMove),
+      .attacks = {DescribeAttack(weapon, kGroundClass, skills),
+                  DescribeAttack(weapon, kAirClass, skills)}};
 }
 
 void Aim(AttackFigures& attack, const stUnit& unit, const stUnit& target) {
-  const auto bonus = [&](SkillBonus which) {
-    return SumForceSkillBonus(unit, AgainstClass(which, target.GetWeapon().air));
-  };
-  attack.damage = CalcDamage(unit, target, bonus(kBonusDamageMin), bonus(kBonusDamageMax));
+  attack.damage = CalcForecastDamage(unit, target);
   attack.hit = CalcHitRate(unit, target);
 }
 
 }  // namespace
 
 UnitSheet DescribeUnit(const stUnit& unit, const stUnit* target) {
-  UnitSheet sheet = DescribeFresh(unit.GetCharacter(), unit.GetWeapon(),
-                                  [&](int index) { return SumForceSkillBonus(unit, index); });
+  UnitSheet sheet = DescribeFresh(unit.GetCharacter(), unit.GetWeapon(), SkillBonuses(unit));
   sheet.isEnemy = !unit.IsSide(kPlayerSide);
   if (sheet.isEnemy && sheet.commander) {
     sheet.commander = &Tables().GetForce(kEnemyCampForce).GetCommanderRecord();
@@ -79,8 +69,7 @@ UnitSheet DescribeUnit(const stUnit& unit, const stUnit* target) {
 }
 
 UnitSheet DescribeRosterEntry(const stCharactorBase& entry) {
-  return DescribeFresh(entry, entry.GetWeaponRecord(),
-                       [&](int index) { return SumRosterSkillBonus(entry, index); });
+  return DescribeFresh(entry, entry.GetWeaponRecord(), SkillBonuses(entry));
 }
 
 }  // namespace hextale

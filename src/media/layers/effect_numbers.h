@@ -13,7 +13,7 @@ inline constexpr int32_t kEffectNormal = 0;
 inline constexpr int32_t kEffectHidden = 1;
 inline constexpr int32_t kEffectFreeze = 2;
 
-// The effects of the effect factory.
+// The effects of the effect factory, from kEffectTranslucent to kLastFactoryEffect.
 inline constexpr int32_t kEffectTranslucent = 8;
 inline constexpr int32_t kEffectFadeLayer = 9;
 inline constexpr int32_t kEffectFadeFromColor = 10;
@@ -105,6 +105,8 @@ inline constexpr int32_t kEffectAlphaGradient = 110;
 inline constexpr int32_t kEffectFloatingSprites = 111;
 inline constexpr int32_t kEffectBandSweep = 112;
 inline constexpr int32_t kEffectFillColor = 113;
+/// A new effect takes the next number and becomes the last.
+inline constexpr int32_t kLastFactoryEffect = kEffectFillColor;
 
 // The transitions that kEffectTransition plays, numbered from 0.
 inline constexpr int32_t kTransitionCrossFade = 0;

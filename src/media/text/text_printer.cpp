@@ -10,7 +10,8 @@
 namespace hextale {
 namespace {
 
-constexpr int kAllCells = 1000;
+// More than any text can have.
+constexpr int64_t kAllCells = int64_t{1} << 40;
 constexpr int kDefaultLineGap = 4;
 
 Pixel ResolveColor(Rgb color) {
@@ -26,40 +27,50 @@ void CTextPrinter::Print(Point at, std::string_view text, const TextStyle& style
   PrintClipped(0, kMaxFontSize, at, text, style);
 }
 
-int CTextPrinter::PrintPartial(int first, int count, Point at, std::string_view text,
-                               const TextStyle& style) const {
-  return PrintText({first, 0, count, kMaxFontSize}, at, text, style) - (first + count);
+CTextPrinter::Partial CTextPrinter::PrintPartial(int first, int count, Point at,
+                                                 std::string_view text,
+                                                 const TextStyle& style) const {
+  const Cells cells = PrintText({first, count, 0, kMaxFontSize}, at, text, style);
+  return {Saturate(cells.total - (int64_t{first} + count)), cells.lastLine};
 }
 
 void CTextPrinter::PrintClipped(int clipTop, int clipHeight, Point at, std::string_view text,
                                 const TextStyle& style) const {
-  PrintText({0, clipTop, kAllCells, clipHeight}, at, text, style);
+  PrintText({0, kAllCells, clipTop, clipHeight}, at, text, style);
 }
 
-int CTextPrinter::PrintText(const Rect& shown, Point at, std::string_view text,
-                            const TextStyle& style) const {
+CTextPrinter::Cells CTextPrinter::PrintText(const Shown& shown, Point at, std::string_view text,
+                                            const TextStyle& style) const {
   const int size = ClampFontSize(style.size);
   const int advance = size + style.spacing;
   const int lineFeed = style.lineFeed == kDefaultLineFeed ? size + kDefaultLineGap : style.lineFeed;
   TextLine line{.spacing = style.spacing};
   if (style.shadowColor != kNoShadow) line.shadow = style.shadowColor;
 
-  int cellCount = 0;
+  Cells cells;
   TextLayout layout(text, ResolveColor(style.color), font_.GetSubstitutions());
   font_.BeginText(size);
   for (; layout.HasLine(); at.y += lineFeed) {
     line.cells = layout.TakeLine();
     const int width = font_.RenderLine(line).w;
     // A line may be wider than its cells, where the last glyph sticks out of the last of them.
-    cellCount = std::min(Divide(width, advance), static_cast<int>(std::ssize(line.cells)));
-    const Rect cells = Intersect(shown, {0, 0, cellCount, size});
+    const int cellCount =
+        std::clamp(Divide(width, advance), 0, static_cast<int>(std::ssize(line.cells)));
+    // The shown cells of this line, counted from its start.
+    const int64_t lineStart = cells.total;
+    const auto first = static_cast<int>(std::clamp<int64_t>(shown.first - lineStart, 0, cellCount));
+    const auto end = static_cast<int>(
+        std::clamp<int64_t>(shown.first + shown.count - lineStart, first, cellCount));
+    cells = {lineStart + cellCount, cellCount};
+    const Rect rows = Intersect({0, shown.clipTop, 1, shown.clipHeight}, {0, 0, 1, size});
+    if (first == end || rows.IsEmpty()) continue;
     const int64_t reach =
-        cells.Right() == cellCount ? CellsReach(cellCount, advance, size) : cells.Right() * advance;
+        end == cellCount ? CellsReach(cellCount, advance, size) : int64_t{end} * advance;
     const auto right = static_cast<int>(std::min(int64_t{width}, reach));
-    font_.DrawCachedLine(at, {cells.x * advance, cells.y, right - cells.x * advance, cells.h});
+    font_.DrawCachedLine(at, {first * advance, rows.y, right - first * advance, rows.h});
   }
   font_.EndText();
-  return cellCount;
+  return cells;
 }
 
 }  // namespace hextale

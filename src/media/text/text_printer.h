@@ -30,18 +30,40 @@ class CTextPrinter {
 
   void Print(Point at, std::string_view text, const TextStyle& style = {}) const;
 
-  /// Shows only `count` cells of every line, from `first` on, each in its usual place. Gives the
-  /// number of cells of the last line that are still to come: 0 or less when it is complete.
-  int PrintPartial(int first, int count, Point at, std::string_view text,
-                   const TextStyle& style) const;
+  /// What a partial print leaves to come.
+  struct Partial {
+    /// The cells of the text after the shown ones; once all are shown, 0 or minus the cells that
+    /// the count had to spare.
+    int left = 0;
+    int lastLineCells = 0;  ///< Where the text ends, counted from the start of its last line.
+  };
+
+  /// Shows only `count` cells of the text, from the `first` on, each in its usual place. The cells
+  /// are counted through the lines in reading order, so that text typed out a few cells at a time
+  /// fills one line before it begins the next, whatever ends them.
+  Partial PrintPartial(int first, int count, Point at, std::string_view text,
+                       const TextStyle& style) const;
 
   /// Shows only `clipHeight` pixel rows of every line, from `clipTop` on, in their usual place.
   void PrintClipped(int clipTop, int clipHeight, Point at, std::string_view text,
                     const TextStyle& style) const;
 
  private:
-  /// `shown` is in cells across and in pixel rows down. Gives the cells of the last line.
-  int PrintText(const Rect& shown, Point at, std::string_view text, const TextStyle& style) const;
+  /// The cells `first` .. `first + count - 1` of the text, and the pixel rows `clipTop` ..
+  /// `clipTop + clipHeight - 1` of each of its lines.
+  struct Shown {
+    int64_t first = 0;
+    int64_t count = 0;
+    int clipTop = 0;
+    int clipHeight = 0;
+  };
+  /// Of the whole text, and of its last line.
+  struct Cells {
+    int64_t total = 0;
+    int lastLine = 0;
+  };
+  Cells PrintText(const Shown& shown, Point at, std::string_view text,
+                  const TextStyle& style) const;
 
   CFont& font_;
 };

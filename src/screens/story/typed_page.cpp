@@ -12,7 +12,7 @@ std::string_view TypedPage::GetLine(int index) const {
 }
 
 int TypedPage::GetLastLineLength() const {
-  return lines_.empty() ? 0 : lines_.back().length.value_or(0);
+  return lines_.empty() || !lines_.back().length ? 0 : lines_.back().lastRowLength;
 }
 
 std::string_view TypedPage::Append(std::string_view text) {
@@ -31,6 +31,7 @@ void TypedPage::Rewind() {
   for (Line& line : lines_) {
     line.shown = 0;
     line.length.reset();
+    line.lastRowLength = 0;
   }
 }
 
@@ -45,11 +46,12 @@ bool TypedPage::Type(const CTextPrinter& printer, const PageLayout& layout, cons
     }
     const int from = redraws ? 0 : line.shown;
     const int to = line.shown + budget;
-    const int left = printer.PrintPartial(from, to - from, at, line.text, style);
-    line.length = to + left;
+    const CTextPrinter::Partial typed = printer.PrintPartial(from, to - from, at, line.text, style);
+    line.length = to + typed.left;
     line.shown = std::min(to, *line.length);
-    if (left > 0) return false;
-    budget = -left;
+    line.lastRowLength = typed.lastLineCells;
+    if (typed.left > 0) return false;
+    budget = -typed.left;
   }
   return true;
 }

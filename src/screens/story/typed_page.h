@@ -26,7 +26,8 @@ class TypedPage {
   int GetLineCount() const { return static_cast<int>(lines_.size()); }
   /// Empty for a line that the page does not have.
   std::string_view GetLine(int index) const;
-  /// In characters; 0 until the typing has reached that line.
+  /// In characters, of the last row that the last line breaks into; 0 until the typing has
+  /// reached that line.
   int GetLastLineLength() const;
 
   void Clear() { lines_.clear(); }
@@ -46,7 +47,8 @@ class TypedPage {
   struct Line {
     std::string text;
     int shown = 0;
-    std::optional<int> length{};
+    std::optional<int> length{};  ///< In characters, through all the rows that it breaks into.
+    int lastRowLength = 0;
   };
 
   std::deque<Line> lines_;

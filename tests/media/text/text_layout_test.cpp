@@ -79,7 +79,7 @@ TEST(Prose, WrapsByCells) {
 
 using NameColorTest = PlatformTest;
 
-TEST_F(NameColorTest, ListedNamesHaveTheirColourAndOthersAreWhite) {
+TEST_F(NameColorTest, ListedNamesHaveTheirColorAndOthersAreWhite) {
   folder.WriteText("spt\\namecol.xtx", "遼 1 2 259\nAnn 255 0 0\n遼 9 9 9\nBob 1 2");
   CNameColorTable table;
   ASSERT_TRUE(table.Load("spt\\namecol.xtx"));

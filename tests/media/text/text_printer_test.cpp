@@ -63,7 +63,7 @@ TEST(GlyphRasterizer, DrawsInsideFixedCellsAndFallsBackToAJapaneseFace) {
   }
 }
 
-TEST_F(TextPrinterTest, GlyphsHaveFiveCoverageStepsInAnyColour) {
+TEST_F(TextPrinterTest, GlyphsHaveFiveCoverageStepsInAnyColor) {
   LineRenderer renderer(GothicFaceName(), GothicFaceName());
   for (const Pixel color : {0x505050, 0x000000, 0x123456}) {
     ASSERT_EQ(renderer.Render({{{kKanji, color}}, 3}, 24), (Size{27, 24}));
@@ -94,7 +94,7 @@ TEST_F(TextPrinterTest, ShadowLiesOnePixelRightAndDownInBlueGreenRed) {
   }
 }
 
-TEST_F(TextPrinterTest, IconsAreScaledAndTakeTheTextColour) {
+TEST_F(TextPrinterTest, IconsAreScaledAndTakeTheTextColor) {
   WriteIcons();
   LineRenderer renderer(GothicFaceName(), GothicFaceName());
   const CPicture& line = renderer.GetWorkPicture();
@@ -109,7 +109,7 @@ TEST_F(TextPrinterTest, IconsAreScaledAndTakeTheTextColour) {
   }
 }
 
-TEST_F(TextPrinterTest, BitmapFontServesItsSizeWithColoursAndIcons) {
+TEST_F(TextPrinterTest, BitmapFontServesItsSizeWithColorsAndIcons) {
   WriteIcons();
   WriteBlockFont(10);
   CFont font;
@@ -170,11 +170,20 @@ TEST_F(TextPrinterTest, TypingAndClippingAddUpToTheWholeText) {
   const Image whole = Drawn([&] { printer.Print({5, 7}, text, style); });
   ASSERT_NE(whole.pixels, CopyScreen().pixels);
 
+  // The cells are counted through both lines: the first has 7 and the second 5.
+  const auto left = [&](int first, int count) {
+    const CTextPrinter::Partial partial = printer.PrintPartial(first, count, {5, 7}, text, style);
+    EXPECT_EQ(partial.lastLineCells, 5);
+    return partial.left;
+  };
   EXPECT_TRUE(whole.pixels == Drawn([&] {
-                                EXPECT_EQ(printer.PrintPartial(0, 3, {5, 7}, text, style), 2);
-                                EXPECT_EQ(printer.PrintPartial(3, 2, {5, 7}, text, style), 0);
-                                EXPECT_EQ(printer.PrintPartial(5, 4, {5, 7}, text, style), -4);
+                                EXPECT_EQ(left(0, 3), 9);
+                                EXPECT_EQ(left(3, 5), 4);
+                                EXPECT_EQ(left(8, 9), -5);
                               }).pixels);
+  EXPECT_TRUE(Drawn([&] {
+                printer.Print({5, 7}, Cp932("長い一行目です"), style);
+              }).pixels == Drawn([&] { EXPECT_EQ(left(0, 7), 5); }).pixels);
   EXPECT_TRUE(whole.pixels == Drawn([&] {
                                 printer.PrintClipped(-3, 11, {5, 7}, text, style);
                                 printer.PrintClipped(8, 100, {5, 7}, text, style);

@@ -9,7 +9,7 @@ using enum ShowcaseTheme;
 
 constexpr ShowcaseFamily kFamilies[] = {
     {kLight, "Fades, fills and wipes", GetFadeShowcases},
-    {kLight, "Colour", GetColourShowcases},
+    {kLight, "Colour", GetColorShowcases},
     {kLight, "Noise and glass", GetNoiseShowcases},
     {kLight, "From picture to picture", GetTransitionShowcases},
     {kMotion, "Animation", GetAnimationShowcases},

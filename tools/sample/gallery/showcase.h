@@ -60,8 +60,8 @@ Showcase FindShowcase(int number);
 // fades/
 std::vector<Showcase> GetFadeShowcases();
 
-// colour/
-std::vector<Showcase> GetColourShowcases();
+// color/
+std::vector<Showcase> GetColorShowcases();
 
 // animation/
 std::vector<Showcase> GetAnimationShowcases();

@@ -63,7 +63,7 @@ using CEffectUnsetPrimitive = Effect<RingParams>;
 
 }  // namespace
 
-EffectTable GetColourEllipseEffects() {
+EffectTable GetColorEllipseEffects() {
   static constexpr EffectEntry kEffects[] = {
       Entry<CEffectColorEllipse>(kEffectColorEllipse, "Colour ellipse"),
       Entry<CEffectUnsetPrimitive>(kEffectUnseenRing, "Unseen ring"),

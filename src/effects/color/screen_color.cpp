@@ -111,7 +111,7 @@ class CEffectEmboss : public Effect<EmbossParams> {
 
 }  // namespace
 
-EffectTable GetScreenColourEffects() {
+EffectTable GetScreenColorEffects() {
   static constexpr EffectEntry kEffects[] = {
       Entry<CEffectColorOffset>(kEffectColorOffset, "Colour offset"),
       Entry<CEffectContrast>(kEffectContrast, "Contrast"),

@@ -4,7 +4,7 @@
 namespace hextale {
 namespace {
 
-class ColourTest : public EffectTest {
+class ColorTest : public EffectTest {
  protected:
   static constexpr Point kPosition{30, 40};
 
@@ -21,7 +21,7 @@ class ColourTest : public EffectTest {
   const Rect whole = picture.GetRect();
 };
 
-TEST_F(ColourTest, TranslucentNeedsAShownLayerAndHeedsItsOpacity) {
+TEST_F(ColorTest, TranslucentNeedsAShownLayerAndHeedsItsOpacity) {
   ASSERT_TRUE(Start(kEffectTranslucent));
   EXPECT_FALSE(Record().active);
 
@@ -36,7 +36,7 @@ TEST_F(ColourTest, TranslucentNeedsAShownLayerAndHeedsItsOpacity) {
   EXPECT_TRUE(ScreenIsAsAfter([&] { picture.PutOpaqueTranslucent(kPosition, whole, 50); }));
 }
 
-TEST_F(ColourTest, OffsetAndContrastChangeEveryChannel) {
+TEST_F(ColorTest, OffsetAndContrastChangeEveryChannel) {
   DrawAt(10, kEffectColorOffset, {20, 100, -2, -600});
   EXPECT_TRUE(ScreenIs([](Point, Pixel below) {
     const Rgb c = ToRgb(below);
@@ -51,7 +51,7 @@ TEST_F(ColourTest, OffsetAndContrastChangeEveryChannel) {
   }
 }
 
-TEST_F(ColourTest, EmbossMixesInTheDifferenceToTheRightNeighbour) {
+TEST_F(ColorTest, EmbossMixesInTheDifferenceToTheRightNeighbour) {
   DrawAt(15, kEffectEmboss);
   EXPECT_TRUE(ScreenIs([&](Point at, Pixel) {
     const int x = std::min(at.x, 798);
@@ -62,7 +62,7 @@ TEST_F(ColourTest, EmbossMixesInTheDifferenceToTheRightNeighbour) {
   }));
 }
 
-TEST_F(ColourTest, CrossFadeNeedsAMatchingMaskedPictureOnAnotherLayer) {
+TEST_F(ColorTest, CrossFadeNeedsAMatchingMaskedPictureOnAnotherLayer) {
   Show(image, kPosition);
   const EffectLayerRecord before = Record();
   EXPECT_FALSE(Start(kEffectCrossFade, {20}));
@@ -83,7 +83,7 @@ TEST_F(ColourTest, CrossFadeNeedsAMatchingMaskedPictureOnAnotherLayer) {
   EXPECT_TRUE(ScreenIsAsAfter([&] { picture.PutCrossFade(kPosition, whole, 0, 80, other, {}); }));
 }
 
-TEST_F(ColourTest, CrossFadeAsksForARedrawOnlyWhenOnePictureIsGone) {
+TEST_F(ColorTest, CrossFadeAsksForARedrawOnlyWhenOnePictureIsGone) {
   for (const int shareMode : {0, 5}) {
     Start(kEffectCrossFade, {20, 7, 100, 100, shareMode, 40});
     BeginUpdateFrame();
@@ -93,7 +93,7 @@ TEST_F(ColourTest, CrossFadeAsksForARedrawOnlyWhenOnePictureIsGone) {
   }
 }
 
-TEST_F(ColourTest, AlphaProfileGoesByTheScreenRowAndRestartsOnResume) {
+TEST_F(ColorTest, AlphaProfileGoesByTheScreenRowAndRestartsOnResume) {
   Image keyed = RandomImage({90, 200}, 2);
   keyed.At(5, 100) = keyed.At(0, 0);
   Show(keyed, {-3, 50});
@@ -113,7 +113,7 @@ TEST_F(ColourTest, AlphaProfileGoesByTheScreenRowAndRestartsOnResume) {
   EXPECT_EQ(Record(), restarted);
 }
 
-TEST_F(ColourTest, BlinkAlternatesUntilItsEndAndTintIsEased) {
+TEST_F(ColorTest, BlinkAlternatesUntilItsEndAndTintIsEased) {
   Show(image, kPosition);
   for (const int frame : {0, 1, 2, 3}) {
     DrawAt(frame, kEffectColorBlink, {3, 1, 2, 3, 0, 0});
@@ -130,7 +130,7 @@ TEST_F(ColourTest, BlinkAlternatesUntilItsEndAndTintIsEased) {
   }
 }
 
-TEST_F(ColourTest, FlickerTakesItsPhasesFromTheGenerator) {
+TEST_F(ColorTest, FlickerTakesItsPhasesFromTheGenerator) {
   SeedRandom(5);
   std::string expected;
   while (expected.size() < 60) {
@@ -157,7 +157,7 @@ TEST_F(ColourTest, FlickerTakesItsPhasesFromTheGenerator) {
   EXPECT_EQ(Record().frame, 0);
 }
 
-TEST_F(ColourTest, FlickerWithoutShownOrHiddenFramesHidesForOneCountAtATime) {
+TEST_F(ColorTest, FlickerWithoutShownOrHiddenFramesHidesForOneCountAtATime) {
   constexpr int kPhase = 45 - EffectLayerRecord::kFirstParamInt;
   Show(image, kPosition);
   Start(kEffectFlicker, {0, 3, 0, 0});

@@ -2,7 +2,7 @@
 
 namespace hextale {
 
-std::vector<Showcase> GetColourShowcases() {
+std::vector<Showcase> GetColorShowcases() {
   using enum ShowcaseArt;
   return {
       {kEffectTranslucent, "Translucent", {20, 50}, kFigure},

@@ -141,7 +141,7 @@ class CEffectLayerTint : public Effect<LayerTintParams> {
 
 }  // namespace
 
-EffectTable GetLayerColourEffects() {
+EffectTable GetLayerColorEffects() {
   static constexpr EffectEntry kEffects[] = {
       Entry<CEffectTranslucent>(kEffectTranslucent, "Translucent"),
       Entry<CEffectCrossFade>(kEffectCrossFade, "Cross-fade"),
