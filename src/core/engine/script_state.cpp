@@ -17,8 +17,10 @@ constexpr std::string_view kSystemScript = "sys";
 constexpr int kSystemScriptCapacity = 0x4000;
 constexpr int kStoryScriptCapacity = 0x80000;
 
-bool IsWholeNumber(std::string_view text, std::string_view digits) {
-  return !text.empty() && text.find_first_not_of(digits) == text.npos;
+/// Digits alone, after a sign.
+bool IsDecimal(std::string_view text) {
+  if (text.starts_with('-') || text.starts_with('+')) text.remove_prefix(1);
+  return !text.empty() && text.find_first_not_of("0123456789") == text.npos;
 }
 
 /// Decimal, or hexadecimal after "0x".
@@ -33,7 +35,7 @@ uint32_t ReadKey(const CSettingsView& settings, std::string_view key) {
     isWhole = read.ec == std::errc() && read.ptr == digits.data() + digits.size();
   } else {
     value = ParseInt(text);
-    isWhole = text.empty() || IsWholeNumber(text.substr(text.starts_with('-')), "0123456789");
+    isWhole = text.empty() || IsDecimal(text);
   }
   // A key that is read as something else descrambles every script into nonsense.
   if (!isWhole) {
