@@ -408,7 +408,29 @@ TEST_F(Pictures, CachesHandOutTheSamePictureAgain) {
   platform.onDebugLine = [&](const std::string& line) { lines.push_back(line); };
   EXPECT_FALSE(GetSystemPicture("gone").IsValid());
   GetSystemPicture("gone");
-  EXPECT_THAT(lines, ElementsAre("Load SystemPicture Error:gone"));
+  EXPECT_THAT(
+      lines, ElementsAre("picture not found: dwq\\sys\\gone.dwq", "Load SystemPicture Error:gone"));
+}
+
+TEST_F(Pictures, AMissingPictureIsNamedInADebugLine) {
+  const struct {
+    std::string name;
+    std::string line;
+  } cases[] = {
+      {"bg\\gone", "picture not found: dwq\\bg\\gone.dwq"},
+      {"sys\\", "picture not found: a picture without a name in dwq\\sys\\"},
+      // The second byte of ソ is a backslash.
+      {Cp932("sys\\ソ"), "picture not found: dwq\\sys\\ソ.dwq"},
+  };
+  std::vector<std::string> lines;
+  platform.onDebugLine = [&](const std::string& line) { lines.push_back(line); };
+  for (const auto& c : cases) {
+    lines.clear();
+    CPicture picture;
+    EXPECT_FALSE(picture.Load(c.name));
+    ASSERT_EQ(lines.size(), 1u) << c.line;
+    EXPECT_TRUE(lines[0].starts_with(c.line)) << lines[0];
+  }
 }
 
 TEST_F(Pictures, TheBackingStorePutsTheReservedAreaBackOnce) {
