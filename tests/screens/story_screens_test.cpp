@@ -277,6 +277,36 @@ TEST_F(Messages, AFullPagesCursorFollowsTheLastRowOfItsLastLine) {
   EXPECT_EQ(page.GetLastLineLength(), 2);
 }
 
+TEST_F(Messages, AFullPagesCursorStandsAfterItsLastCharacter) {
+  // A cell is 25 pixels wide; the lines of a page lie 30 apart, the rows that a line breaks into
+  // 28 (the size and 4).
+  constexpr Pixel kMark = 0xFF0000;
+  folder.OverrideSettings("game", "messageCursorCreateFlag 1");
+  folder.WriteText("init\\messageCursor.xtx", "filenameCursor1 mark sizeX1 8 sizeY1 8");
+  Image mark = Image::Filled({8, 8}, kMark);
+  mark.mask.assign(mark.pixels.size(), 255);
+  WritePicture(folder, "sys\\mark", mark);
+  const struct {
+    const char* text;
+    Point end;
+  } cases[] = {{"あいう", {175, 100}},
+               {"あいうえお#改か", {125, 128}},
+               {"あ#改#改かき", {150, 156}},
+               {"字\nあいうえお#改か", {125, 158}},
+               {"あいうえお#改か\n字", {125, 130}}};
+  for (const auto& c : cases) script.FullPage(c.text);
+  Play();
+  for (const auto& c : cases) {
+    player->Frames(1);
+    const std::span<const Pixel> shown = player->GetPresented();
+    const auto marked =
+        std::ranges::find_if(shown, [&](Pixel p) { return (p & 0xFFFFFF) == kMark; });
+    const auto index = static_cast<int>(marked - shown.begin());
+    EXPECT_EQ((Point{index % kScreenWidth, index / kScreenWidth}), c.end) << c.text;
+    player->Key(kKeyEnter);
+  }
+}
+
 TEST_F(Messages, AScriptThatJumpsToAMissingScriptForEverLeavesTheGameAnswering) {
   // Its level runs it again from the start, where it passes the page that it has shown.
   const ScriptVar shown(700);
