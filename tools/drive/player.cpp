@@ -54,7 +54,6 @@ void Player::Release(MouseButton button) { Send({{WindowEvent::kButtonUp, button
 void Player::Wheel(int direction) { Send({{WindowEvent::kWheel, direction}}); }
 
 void Player::Key(int key) {
-  // The key is down during its frame, for screens that sample the keyboard themselves.
   HoldKey(key, true);
   GetWindow().Inject({WindowEvent::kKeyUp, key});
 }
