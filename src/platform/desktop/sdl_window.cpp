@@ -98,6 +98,13 @@ void SdlWindow::CreateBackBuffer(Size size) {
 
 std::optional<WindowEvent> SdlWindow::PollEvent() {
   if (TakeCloseSignal()) return Track({WindowEvent::kClose});
+  // The window manager may tell the size of the frame only after the move that it belongs to, as
+  // it does when the window leaves full screen. That moves the frame's corner without a move of the
+  // window. It is asked before each event, so that a close just after it finds the place known.
+  if (!(SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) &&
+      GetPlace() != reportedPlace_) {
+    return ReportPlace();
+  }
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (const auto translated = Translate(event)) return Track(*translated);
   }
@@ -169,14 +176,9 @@ std::optional<WindowEvent> SdlWindow::Translate(const SDL_WindowEvent& event) {
   switch (event.event) {
     case SDL_WINDOWEVENT_CLOSE:
       return WindowEvent{WindowEvent::kClose};
-    case SDL_WINDOWEVENT_MOVED: {
+    case SDL_WINDOWEVENT_MOVED:
       if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) return std::nullopt;
-      // A window is placed by the corner of its frame, but reports the corner of its inside.
-      Point inside, frame;
-      SDL_GetWindowPosition(window_, &inside.x, &inside.y);
-      SDL_GetWindowBordersSize(window_, &frame.y, &frame.x, nullptr, nullptr);
-      return WindowEvent{WindowEvent::kMoved, 0, inside - frame};
-    }
+      return ReportPlace();
     case SDL_WINDOWEVENT_MAXIMIZED:
       SDL_RestoreWindow(window_);
       return WindowEvent{WindowEvent::kMaximized};
@@ -192,6 +194,19 @@ std::optional<WindowEvent> SdlWindow::Translate(const SDL_WindowEvent& event) {
     default:
       return std::nullopt;
   }
+}
+
+// A window is placed by the corner of its frame, but reports the corner of its inside.
+Point SdlWindow::GetPlace() const {
+  Point inside, frame;
+  SDL_GetWindowPosition(window_, &inside.x, &inside.y);
+  SDL_GetWindowBordersSize(window_, &frame.y, &frame.x, nullptr, nullptr);
+  return inside - frame;
+}
+
+WindowEvent SdlWindow::ReportPlace() {
+  reportedPlace_ = GetPlace();
+  return {WindowEvent::kMoved, 0, *reportedPlace_};
 }
 
 void SdlWindow::WaitForEvent(int timeoutMs) {

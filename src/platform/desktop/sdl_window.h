@@ -37,6 +37,9 @@ class SdlWindow : public TrackingWindow {
   void CreateBackBuffer(Size size);
   std::optional<WindowEvent> Translate(const SDL_Event& event);
   std::optional<WindowEvent> Translate(const SDL_WindowEvent& event);
+  /// Where the window's frame is, as WindowSetup takes it.
+  Point GetPlace() const;
+  WindowEvent ReportPlace();
   void DrawPicture(std::span<const Rect> rects);
   static int NoteQueued(void* self, SDL_Event* event);
   void NoteQueued(const SDL_Event& event);
@@ -58,6 +61,7 @@ class SdlWindow : public TrackingWindow {
   /// Whether the renderer draws into the window's own pixels, which it keeps between presents.
   bool keepsWindowPixels_ = false;
   Size lastOutput_;  ///< The window's size in pixels at the last present.
+  std::optional<Point> reportedPlace_;  ///< Of the last kMoved handed out.
 
   // What has been queued since the last poll that found nothing more. Written on the main thread,
   // read by a game thread.
