@@ -99,8 +99,9 @@ void SdlWindow::CreateBackBuffer(Size size) {
 std::optional<WindowEvent> SdlWindow::PollEvent() {
   if (TakeCloseSignal()) return Track({WindowEvent::kClose});
   // The window manager may tell the size of the frame only after the move that it belongs to, as
-  // it does when the window leaves full screen. That moves the frame's corner without a move of the
-  // window. It is asked before each event, so that a close just after it finds the place known.
+  // when the window leaves full screen on a busy desktop, and that shifts the frame's corner with
+  // no move of the window. Comparing before each event lets a close that comes just after find the
+  // place known.
   if (!(SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) &&
       GetPlace() != reportedPlace_) {
     return ReportPlace();

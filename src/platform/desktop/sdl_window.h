@@ -61,7 +61,8 @@ class SdlWindow : public TrackingWindow {
   /// Whether the renderer draws into the window's own pixels, which it keeps between presents.
   bool keepsWindowPixels_ = false;
   Size lastOutput_;  ///< The window's size in pixels at the last present.
-  std::optional<Point> reportedPlace_;  ///< Of the last kMoved handed out.
+  /// The place in the last kMoved handed out.
+  std::optional<Point> reportedPlace_;
 
   // What has been queued since the last poll that found nothing more. Written on the main thread,
   // read by a game thread.
