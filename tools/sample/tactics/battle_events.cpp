@@ -64,7 +64,7 @@ constexpr struct {
     {kKill, {kLinnet, R"(Right between the\nturnips.)"}},
     {kDestroyed, {kPip, R"(I'll be quicker\nnext time!)"}},
     {kKill, {kIsolde, R"(The stars agree\nwith me.)"}},
-    {kDamaged, {kDunstan, R"(Stone does not\nbruise.)"}},
+    {kDamaged, {kFlint, R"(Stone does not\nbruise.)"}},
     {kDestroyed, {kHale, R"(My knees have had\nenough.)"}},
     {kKill, {kAda, R"(One more for the\nOld Pikes.)"}},
     {kDamaged, {kFen, "Ow. Noted."}},
@@ -118,7 +118,7 @@ std::vector<BattleEventRecord> MakeFieldEvents() {
 }
 
 std::vector<BattleEventRecord> MakeFordEvents() {
-  constexpr int16_t kChief = kEnemySpeaker + kBurdock;
+  constexpr int16_t kChief = kEnemySpeaker + kThorn;
   return {
       AtTurn(1, {kRowan, R"(Raiders! Beat all\nbut two, and those\nwill run.)"},
              {kChief, R"(The ford is ours,\nand the flour too.)"}),
