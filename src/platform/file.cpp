@@ -61,6 +61,7 @@ std::string FindEntry(const std::string& folder, std::string_view step) {
 
 /// Empty for a name that is refused.
 std::string ResolveName(std::string_view name) {
+  GetPlatform().NoteFileLookup(name);
   const auto steps = SplitName(name);
   if (steps.empty()) return {};
   std::string path = GetPlatform().GetGameFolder();

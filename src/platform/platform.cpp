@@ -29,4 +29,8 @@ void DebugLine(std::string_view line) {
   if (current) current->WriteDebugLine(line);
 }
 
+void ErrorLine(std::string_view line) {
+  if (current) current->WriteErrorLine(line);
+}
+
 }  // namespace hextale

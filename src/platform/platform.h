@@ -50,6 +50,11 @@ class Platform {
   virtual bool Ask(std::string_view text, std::string_view title, BoxButtons buttons) = 0;
 
   virtual void WriteDebugLine(std::string_view line) = 0;
+  /// For whoever started the program, whether or not debug lines are asked for.
+  virtual void WriteErrorLine(std::string_view line) = 0;
+
+  /// Told of every name that the game looks for in its folder, found or not, from any thread.
+  virtual void NoteFileLookup(std::string_view /*name*/) {}
 
  private:
   std::string gameFolder_;
@@ -63,5 +68,8 @@ void ShowBox(std::string_view text, std::string_view title);
 
 /// A line for developers; silent unless asked for.
 void DebugLine(std::string_view line);
+
+/// Why the game cannot go on, on standard error whether or not debug lines are asked for.
+void ErrorLine(std::string_view line);
 
 }  // namespace hextale

@@ -11,7 +11,8 @@ namespace hextale {
 
 CSettingsView CSettingsView::Load(std::string_view name) {
   auto table = std::make_shared<CStringTable>();
-  table->LoadText(fmt::format("init\\{}.xtx", name));
+  const std::string path = fmt::format("init\\{}.xtx", name);
+  if (table->LoadText(path)) table->ReportUnpairedLines(path);
   CSettingsView view;
   view.table_ = std::move(table);
   return view;

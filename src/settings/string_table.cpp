@@ -1,5 +1,7 @@
 #include "settings/string_table.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "base/arithmetic.h"
@@ -19,16 +21,37 @@ bool CStringTable::LoadText(std::string_view path, bool invert) {
   if (invert) {
     for (uint8_t& byte : *contents) byte ^= 0xFF;
   }
+  ReportEncoding(path, AsText(*contents));
   Parse(AsText(*contents));
   return true;
 }
 
+void CStringTable::ReportEncoding(std::string_view path, std::string_view text) {
+  if (text.starts_with("\xEF\xBB\xBF")) {
+    DebugLine(
+        fmt::format("{} begins with a UTF-8 byte-order mark, which becomes part of its "
+                    "first cell: save it as CP932 without one",
+                    path));
+  }
+  if (const size_t zero = text.find('\0'); zero != text.npos) {
+    DebugLine(
+        fmt::format("{} holds a zero byte at byte {}, and is read only up to it: a list is "
+                    "CP932 text, not UTF-16",
+                    path, zero));
+  }
+}
+
 void CStringTable::Parse(std::string_view text) {
   text = text.substr(0, text.find('\0'));
+  int line = 1;
+  const auto pass = [&](size_t count) {
+    line += static_cast<int>(std::count(text.begin(), text.begin() + count, '\n'));
+    text.remove_prefix(count);
+  };
   while (true) {
     // Only a comma directly after a cell is a mere separator; any other ends an empty cell.
     if (text.starts_with(',')) text.remove_prefix(1);
-    text.remove_prefix(std::min(text.find_first_not_of(" \t\r\n"), text.size()));
+    pass(std::min(text.find_first_not_of(" \t\r\n"), text.size()));
     if (text.empty()) return;
 
     const std::string_view cell = text.substr(0, text.find_first_of(" \t\r\n,"));
@@ -37,7 +60,21 @@ void CStringTable::Parse(std::string_view text) {
       return;
     }
     cells_.emplace_back(cell);
+    cellLines_.push_back(line);
     text.remove_prefix(cell.size());
+  }
+}
+
+void CStringTable::ReportUnpairedLines(std::string_view path) const {
+  for (size_t first = 0, end = 0; first < cells_.size(); first = end) {
+    end = first;
+    while (end < cells_.size() && cellLines_[end] == cellLines_[first]) ++end;
+    if ((end - first) % 2 == 0) continue;
+    DebugLine(
+        fmt::format("{} line {}: {} cells, where keys and values go in pairs, so the keys of "
+                    "the lines after it are read as values and not found (an empty cell "
+                    "comes from a doubled comma or a blank before a comma)",
+                    path, cellLines_[first], end - first));
   }
 }
 

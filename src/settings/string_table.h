@@ -23,6 +23,10 @@ class CStringTable {
   /// Appends the cells of a list that is in memory already.
   void Parse(std::string_view text);
 
+  /// For a list of keys and values: a debug line for each line of the file with an odd number of
+  /// cells, after which the keys are out of step.
+  void ReportUnpairedLines(std::string_view path) const;
+
   int GetCount() const { return static_cast<int>(cells_.size()); }
   int GetPairCount() const { return GetCount() / 2; }
 
@@ -39,7 +43,11 @@ class CStringTable {
   int FindKey(std::string_view key) const;
 
  private:
+  /// A debug line for a text that the parser would misread: one with a byte-order mark, or UTF-16.
+  static void ReportEncoding(std::string_view path, std::string_view text);
+
   std::vector<std::string> cells_;
+  std::vector<int> cellLines_;  ///< The line of its file on which each cell stands, from 1.
 };
 
 }  // namespace hextale

@@ -3,7 +3,7 @@
 source "$(dirname "$0")/desktop.sh"
 
 title=4 load=5 save=6 choice=9 message=10
-stage_card=51 result=53 headquarters=55 destinations=57 talk=68 goals=93 turn_banner=97
+stage_card=51 battle_map=52 result=53 headquarters=55 talk=68 goals=93 turn_banner=97
 
 export HEXTALE_DEBUG=1 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$work/sound.raw
 sed -i '1i frameTime 5' init/game.xtx
@@ -117,15 +117,15 @@ shot choice
 save_in_slot 120 150 1
 expect_mode $choice
 
-# The first turn at the ford: the knights charge the pikemen at the bridge.
+# The first turn in the field: the knights charge the scouts by the stream.
 until_mode $stage_card skip_and_take_first_answer
 expect_mode $talk
 until_logged "[level=0]" click 400 400
-linger 293 300 10
-click 293 300
-click 405 300
-linger 461 275 20
-click 461 275
+linger 343 330 10
+click 343 330
+click 511 356
+linger 567 382 20
+click 567 382
 eventually "the knights attack" logged "命中率"
 until_mode $turn_banner click 740 153  # End turn
 
@@ -144,12 +144,16 @@ locate_picture
 click 400 300
 expect_popup_closed
 
+# A tap, quicker than a frame, counts in a battle as in the story.
+xdotool key s
+expect_mode $save
+click 700 560  # Back
+expect_mode $battle_map
+
 # The computer fights the rest.
 click 740 119  # Auto
 point 400 300
 patience=400 expect_mode $result
-until_mode $destinations click 400 20
-click 330 130
 until_mode $headquarters click 400 20
 linger 400 300 10
 shot headquarters

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <set>
 
 #include "authoring/tactics_files.h"
@@ -134,6 +135,19 @@ TEST_F(BattleMap, TheAutoBattleButtonAndKeySwitchOncePerPress) {
   EXPECT_EQ(System().turn, 1);
 }
 
+TEST_F(BattleMap, AQuickTapOfAKeyCountsOnce) {
+  for (int x = 0; x < 12; ++x) map.AddUnit(kPlayerSide, {x, 0}, Guard(kGolem)).aiMode = kAiGuard;
+  map.AddUnit(kEnemySide, {11, 11}, Raider(kGolem)).aiMode = kAiGuard;
+  StartOnMap();
+  for (const bool on : {true, false}) {
+    player->Tap('B');
+    player->Frames(2);
+    EXPECT_EQ(System().autoBattle, on);
+  }
+  player->Tap('S');
+  EXPECT_TRUE(player->UntilMode(kModeSave, 10));
+}
+
 TEST_F(BattleMap, TheButtonsOpenTheirScreensAndTheScrollBarMovesTheList) {
   for (int i = 0; i < 30; ++i) map.AddUnit(kPlayerSide, {i % 10, i / 10}, Guard(kGolem));
   map.AddUnit(kEnemySide, {11, 11}, Raider(kGolem));
@@ -187,6 +201,48 @@ TEST_F(BattleMap, TheMapScrollsAtTheEdgesAndByDraggingWithinItsBounds) {
   player->Move({799, 300});
   player->Frames(60);
   EXPECT_EQ(System().scroll.x, Tactics().GetPictures().GetBattleMap().GetSize().w + 320 - 800);
+}
+
+TEST_F(BattleMap, AfterAScreenOrAPopupTheMapWaitsForThePointerToMoveBeforeItScrolls) {
+  StartBattle(Start(), kStage, kFordMap);
+  ASSERT_TRUE(WaitForOrders(*player, 500));
+  // Deep in the edge zone, where a Back button or the end of the turn may leave the pointer.
+  constexpr Point kCorner{790, 590};
+  const auto backFrom = [&](int key, int screen) {
+    player->Key(key);
+    ASSERT_TRUE(player->UntilMode(screen, 60));
+    player->Click(kCorner, kRightButton);
+    ASSERT_TRUE(player->UntilMode(kModeBattleMap, 60));
+  };
+  const struct {
+    const char* way;
+    std::function<void()> leaveAndComeBack;
+  } ways[] = {
+      {"the save screen", [&] { backFrom('S', kModeSave); }},
+      {"the config screen", [&] { backFrom('C', kModeConfig); }},
+      {"the banner of the next turn",
+       [&] {
+         ClickButton(kEndTurnButtonRow);
+         player->Move(kCorner);
+         ASSERT_TRUE(player->Until(
+             [&] {
+               return Game().GetCurrentMode() == kModeTurnBanner && System().side == kPlayerSide;
+             },
+             5000));
+         System().scroll = {0, 0};
+         ASSERT_TRUE(player->UntilMode(kModeBattleMap, 200));
+       }},
+  };
+  for (const auto& w : ways) {
+    System().scroll = {0, 0};
+    w.leaveAndComeBack();
+    player->Frames(30);
+    EXPECT_EQ(System().scroll, (Point{0, 0})) << w.way;
+    player->Move(kCorner + Point{1, 0});
+    player->Frames(1);
+    EXPECT_NE(System().scroll, (Point{0, 0})) << "once the pointer moves, after " << w.way;
+    player->Move({400, 300});
+  }
 }
 
 TEST_F(BattleMap, DeploymentTakesOnlyAFreePoint) {
@@ -312,6 +368,21 @@ TEST_F(AutoBattle, AtTheFordEndsAndRepeatsExactly) {
   const Bytes first = Play(kFordMap, 1);
   EXPECT_EQ(Tactics().GetGameVar(GameVar::kVictory), 1);
   EXPECT_TRUE(Play(kFordMap, 1) == first);
+}
+
+// The first battle of a new game, with nobody but the field's own troops, is a short one.
+TEST_F(AutoBattle, InTheFieldIsWonWithinThreeTurns) {
+  Start();
+  StartBattle(*player, kStage, kFieldMap);
+  BuildForceUnits();
+  PlaceMapAllies();
+  Tables().markLayout = {};
+  SeedRandom(1);
+  Mode().SetAutoBattle(true);
+  for (int frame = 0; frame < 30000 && !IsOver() && !HasFailure(); ++frame) PlayFrame();
+  ASSERT_TRUE(IsOver());
+  EXPECT_EQ(Tactics().GetGameVar(GameVar::kVictory), 1);
+  EXPECT_LE(System().turn, 3);
 }
 
 TEST_F(AutoBattle, AtTheKeepEnds) {

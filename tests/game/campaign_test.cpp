@@ -11,12 +11,14 @@ constexpr Point kOptionButton{748, 22};
 
 class Campaign : public GameTest {
  protected:
-  /// Loses at the ford and reaches the evening's destinations.
+  /// Loses in the field and at the ford, and reaches the evening's destinations.
   Campaign() {
     Start();
     PlayCommon("hub");
     player->Click({400, 412});
     ClickUntilMode(kNowhere, kModeStageStart);
+    Lose();
+    ClickUntilMode(kNowhere, kModeHeadquarters);
     Lose();
     ClickUntilMode(kNowhere, kModeDestinationSelect);
   }

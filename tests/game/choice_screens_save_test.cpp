@@ -47,14 +47,20 @@ class ChoiceScreenSave : public GameTest {
     ClickUntilMode({400, 80}, kModeSelectPlace, 80);
   }
 
-  /// Loses at the ford, which is quicker than winning.
+  /// Loses in the field and at the ford, which is quicker than winning.
   void ReachDestinations() {
     PlayCommon("hub");
     player->Click({400, 412});
     ClickUntilMode({400, 300}, kModeStageStart);
+    Lose();
+    ClickUntilMode(kNowhere, kModeHeadquarters);
+    Lose();
+    ClickUntilMode(kNowhere, kModeDestinationSelect);
+  }
+
+  void Lose() {
     static_cast<CTacticsGame&>(Game()).SetGameVar(GameVar::kVictory, 2);
     Game().SetScriptRunning(true);
-    ClickUntilMode(kNowhere, kModeDestinationSelect);
   }
 
  protected:

@@ -211,22 +211,26 @@ TEST_F(Combat, TheRollTheForecastAndTheSheetAgreeOnSkillsAndTheTargetsClass) {
        },
        20, 30},
   };
+  // The roster entry has the unit type itself, the battle units a copy.
+  stOffence& air = tables.weapons[1].attack[kAirClass];
+  air = tables.weapons[1].attack[kGroundClass];
+  air.targetClass = kAirClass;
+  air.damageMin = 10;
+  air.damageMax = 26;
   for (const auto& c : cases) {
     ClearUnits();
     tables.mapKinds[0].defence[0] = 0;
     stUnit& attacker = Place(kPlayerSide, {4, 4});
     stUnit& target = Place(kEnemySide, {4, 5});
-    stOffence& air = attacker.GetWeapon().attack[kAirClass];
-    air = Arms(attacker);
-    air.targetClass = kAirClass;
-    air.damageMin = 10;
-    air.damageMax = 26;
-    attacker.RefillAmmo();
     attacker.GetCharacter().force = 1;
     target.GetWeapon().defence.fill({.damagePercent = 100, .criticalBonus = -100});
     SkillRecord& skill = GiveSkill(attacker);
     c.setup(attacker, target, skill);
     const int targetClass = target.GetWeapon().air;
+    const auto sheetDamage = [&](const UnitSheet& sheet) {
+      const std::optional<AttackFigures>& figures = sheet.attacks[targetClass];
+      return figures ? figures->damage : -1;
+    };
 
     std::set<int> rolled;
     for (uint32_t seed = 1; seed <= 400; ++seed) {
@@ -240,11 +244,10 @@ TEST_F(Combat, TheRollTheForecastAndTheSheetAgreeOnSkillsAndTheTargetsClass) {
 
     const int mean = c.low + (c.high - c.low) / 2;
     EXPECT_EQ(CalcForecastDamage(attacker, target), mean) << c.name;
-    EXPECT_EQ(DescribeUnit(attacker, &target).attacks[targetClass]->damage, mean) << c.name;
+    EXPECT_EQ(sheetDamage(DescribeUnit(attacker, &target)), mean) << c.name;
     if (tables.mapKinds[0].defence[0] == 0) {
-      EXPECT_EQ(DescribeUnit(attacker).attacks[targetClass]->damage, mean) << c.name;
-      EXPECT_EQ(DescribeRosterEntry(attacker.GetCharacter()).attacks[targetClass]->damage, mean)
-          << c.name;
+      EXPECT_EQ(sheetDamage(DescribeUnit(attacker)), mean) << c.name;
+      EXPECT_EQ(sheetDamage(DescribeRosterEntry(attacker.GetCharacter())), mean) << c.name;
     }
   }
 }
@@ -264,7 +267,9 @@ TEST_F(Combat, TheSheetCountsTheSkillsAgainstTheClassThatTheRulesDo) {
     skill.bonus[10] = 1, skill.bonus[11] = 3, skill.bonus[12] = 0, skill.bonus[13] = 2;
     skill.bonus[16] = 2, skill.bonus[17] = 5, skill.bonus[18] = 1, skill.bonus[19] = 4;
 
-    const AttackFigures sheet = *DescribeUnit(attacker).attacks[targetClass];
+    const std::optional<AttackFigures> figures = DescribeUnit(attacker).attacks[targetClass];
+    ASSERT_TRUE(figures) << targetClass;
+    const AttackFigures& sheet = *figures;
     EXPECT_EQ(sheet.attackCount, CalcAttackCount(attacker, target)) << targetClass;
     EXPECT_EQ(sheet.hit, CalcHitRate(attacker, target)) << targetClass;
     std::vector<int> inRange;

@@ -15,6 +15,7 @@
 #include "drive/steps.h"
 #include "media/graphics/screen.h"
 #include "platform/headless/headless_platform.h"
+#include "support/game_folder_doc.h"
 #include "support/test_folder.h"
 
 namespace hextale {
@@ -82,11 +83,23 @@ void ExpectSavable(CCommonGame& game) {
   EXPECT_TRUE(save && game.CanResume(*save)) << "no save is possible in the mode " << mode;
 }
 
+/// The game maker's map of a folder names every file that the game looks for.
+void ExpectDocumented(const std::set<std::string>& names) {
+  static const std::vector<std::regex> documented = ReadDocumentedFileNames();
+  for (const std::string& name : names) {
+    const bool found = std::ranges::any_of(
+        documented, [&](const std::regex& pattern) { return std::regex_match(name, pattern); });
+    EXPECT_TRUE(found) << name << " is not in the tables of docs/game-folder.md";
+  }
+}
+
 void Play(const fs::path& path, const std::function<void(Player&)>& onFrame) {
   const TestFolder folder;
   folder.AddSample();
   fs::current_path(folder.GetRoot());  // Screenshots go away with the folder.
   HeadlessPlatform platform(folder.GetRoot());
+  std::set<std::string> lookedFor;
+  platform.onFileLookup = [&](const std::string& name) { lookedFor.insert(name); };
   {
     Player player;
     int frame = 0;
@@ -99,6 +112,7 @@ void Play(const fs::path& path, const std::function<void(Player&)>& onFrame) {
   }
   EXPECT_EQ(platform.boxes, std::vector<std::string>{});
   fs::current_path(GetBuildFolder());
+  ExpectDocumented(lookedFor);
 }
 
 using Replay = testing::TestWithParam<std::string>;

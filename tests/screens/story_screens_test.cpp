@@ -277,6 +277,36 @@ TEST_F(Messages, AFullPagesCursorFollowsTheLastRowOfItsLastLine) {
   EXPECT_EQ(page.GetLastLineLength(), 2);
 }
 
+TEST_F(Messages, AFullPagesCursorStandsAfterItsLastCharacter) {
+  // A cell is 25 pixels wide; the lines of a page lie 30 apart, the rows that a line breaks into
+  // 28 (the size and 4).
+  constexpr Pixel kMark = 0xFF0000;
+  folder.OverrideSettings("game", "messageCursorCreateFlag 1");
+  folder.WriteText("init\\messageCursor.xtx", "filenameCursor1 mark sizeX1 8 sizeY1 8");
+  Image mark = Image::Filled({8, 8}, kMark);
+  mark.mask.assign(mark.pixels.size(), 255);
+  WritePicture(folder, "sys\\mark", mark);
+  const struct {
+    const char* text;
+    Point end;
+  } cases[] = {{"あいう", {175, 100}},
+               {"あいうえお#改か", {125, 128}},
+               {"あ#改#改かき", {150, 156}},
+               {"字\nあいうえお#改か", {125, 158}},
+               {"あいうえお#改か\n字", {125, 130}}};
+  for (const auto& c : cases) script.FullPage(c.text);
+  Play();
+  for (const auto& c : cases) {
+    player->Frames(1);
+    const std::span<const Pixel> shown = player->GetPresented();
+    const auto marked =
+        std::ranges::find_if(shown, [&](Pixel p) { return (p & 0xFFFFFF) == kMark; });
+    const auto index = static_cast<int>(marked - shown.begin());
+    EXPECT_EQ((Point{index % kScreenWidth, index / kScreenWidth}), c.end) << c.text;
+    player->Key(kKeyEnter);
+  }
+}
+
 TEST_F(Messages, AScriptThatJumpsToAMissingScriptForEverLeavesTheGameAnswering) {
   // Its level runs it again from the start, where it passes the page that it has shown.
   const ScriptVar shown(700);
@@ -407,6 +437,47 @@ TEST_F(Choices, TheTimerPictureStepsOrFadesThroughItsFrames) {
 }
 
 // ---- The backlog ----
+
+TEST_F(StoryScreens, TheChoicesAndTheBacklogSetTextWithTheSpacingOfTheMessages) {
+  // Narrow spacing, the one that a font of narrow glyphs needs for English.
+  Configure("PrintMessage", "fontSize 20 space -5");
+  Configure("SelectMessage", "fontSize 20 space -5 windowPrintFlag 0");
+  Configure("BackLog",
+            "fontSize 20 space -5 printY 40 nextY 20 titlePrintFlag 0 firstMessageNumber 1 "
+            "firstMessage1 IIIIIIIIII");
+  constexpr std::string_view kText = "IIIIIIIIII";
+  script.Say("Ann", kText);
+  script.Choose({{std::string(kText)}, {{"A"}}});
+  Play();
+  // From the leftmost to the rightmost lit column of the 20 rows below `top`.
+  const auto inkWidth = [&](int top) {
+    int left = kScreenWidth;
+    int right = -1;
+    for (int y = top; y < top + 20; ++y) {
+      for (int x = 0; x < kScreenWidth; ++x) {
+        if (At({x, y}) == 0) continue;
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+    return right - left;
+  };
+  player->Click(kNowhere);
+  const int onThePage = inkWidth(100);
+  EXPECT_GT(onThePage, 9 * 15 - 1);
+  EXPECT_LT(onThePage, 10 * 15);
+
+  player->Wheel(1);
+  ASSERT_EQ(Game().GetCurrentMode(), kModeBackLog);
+  player->Frames(5);
+  EXPECT_EQ(inkWidth(100), onThePage) << "the story so far";
+  player->Click(kNowhere, kRightButton);
+  ASSERT_TRUE(player->UntilMode(kModePrintMessage, 30));
+  player->Click(kNowhere);
+  ASSERT_TRUE(player->UntilMode(kModeSelectMessage, 30));
+  player->Frames(12);
+  EXPECT_EQ(inkWidth(383), onThePage) << "a choice";
+}
 
 TEST(BackLogRing, KeepsTheLatestLinesWithTheirVoicesAndColors) {
   BackLogRing ring;

@@ -54,10 +54,11 @@ void Player::Release(MouseButton button) { Send({{WindowEvent::kButtonUp, button
 void Player::Wheel(int direction) { Send({{WindowEvent::kWheel, direction}}); }
 
 void Player::Key(int key) {
-  // The key is down during its frame, for screens that sample the keyboard themselves.
   HoldKey(key, true);
   GetWindow().Inject({WindowEvent::kKeyUp, key});
 }
+
+void Player::Tap(int key) { Send({{WindowEvent::kKeyDown, key}, {WindowEvent::kKeyUp, key}}); }
 
 void Player::HoldKey(int key, bool down) {
   Send({{down ? WindowEvent::kKeyDown : WindowEvent::kKeyUp, key}});

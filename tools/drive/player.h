@@ -39,7 +39,10 @@ class Player {
   void Press(Point at, MouseButton button = kLeftButton);
   void Release(MouseButton button = kLeftButton);
   void Wheel(int direction);
+  /// Holds the key down through the frame.
   void Key(int key);
+  /// A press and a release before the frame, as a quick tap or a macro gives them.
+  void Tap(int key);
   void HoldKey(int key, bool down);
   /// A close request, which a nested level may ignore.
   void Quit();

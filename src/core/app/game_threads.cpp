@@ -35,6 +35,7 @@ int64_t GameThreads::GetDueTime() const { return dueTime_; }
 void GameThreads::RunFrame() {
   runOn_->Set();
   window_.WaitForWake();
+  window_.NextFrame();
 }
 
 void GameThreads::GameThreadLoop(const std::function<void()>& enter) {

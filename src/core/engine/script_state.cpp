@@ -1,9 +1,13 @@
 #include "core/engine/script_state.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <charconv>
+#include <system_error>
 
 #include "base/text.h"
+#include "platform/platform.h"
 #include "settings/settings_view.h"
 
 namespace hextale {
@@ -13,12 +17,33 @@ constexpr std::string_view kSystemScript = "sys";
 constexpr int kSystemScriptCapacity = 0x4000;
 constexpr int kStoryScriptCapacity = 0x80000;
 
+/// Digits alone, after a sign.
+bool IsDecimal(std::string_view text) {
+  if (text.starts_with('-') || text.starts_with('+')) text.remove_prefix(1);
+  return !text.empty() && text.find_first_not_of("0123456789") == text.npos;
+}
+
 /// Decimal, or hexadecimal after "0x".
 uint32_t ReadKey(const CSettingsView& settings, std::string_view key) {
   const std::string text = settings.GetString(key);
-  if (!EqualsIgnoringCase(text.substr(0, 2), "0x")) return ParseInt(text);
+  const bool isHex = EqualsIgnoringCase(text.substr(0, 2), "0x");
   uint32_t value = 0;
-  std::from_chars(text.data() + 2, text.data() + text.size(), value, 16);
+  bool isWhole = true;
+  if (isHex) {
+    const std::string_view digits = std::string_view(text).substr(2);
+    const auto read = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
+    isWhole = read.ec == std::errc() && read.ptr == digits.data() + digits.size();
+  } else {
+    value = ParseInt(text);
+    isWhole = text.empty() || IsDecimal(text);
+  }
+  // A key that is read as something else descrambles every script into nonsense.
+  if (!isWhole) {
+    DebugLine(
+        fmt::format("init\\game.xtx: {} {} is read as {:#x}: give it in decimal, or in "
+                    "hexadecimal after 0x",
+                    key, text, value));
+  }
   return value;
 }
 
@@ -38,7 +63,11 @@ ScriptState::ScriptState(CScriptCallback& callback, const CSettingsView& setting
              Level{CScriptVM(callback, keys)}} {
   levels[0].name = kSystemScript;
   if (settings.GetFlag("noScriptFlag")) return;
-  levels[0].vm.Load(ScriptPath(kSystemScript));
+  if (!levels[0].vm.Load(ScriptPath(kSystemScript))) {
+    ErrorLine(
+        "spt\\sys.spt is missing or shorter than a script's header, so the game has nothing "
+        "to play");
+  }
   scriptList.LoadText("spt\\project.xtx");
   functionList.LoadText("spt\\function.xtx");
   commandList.LoadText("spt\\command.xtx");

@@ -1,10 +1,13 @@
 #include "core/script/script_code.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cstring>
 
 #include "base/arithmetic.h"
 #include "platform/file.h"
+#include "platform/platform.h"
 
 namespace hextale {
 
@@ -17,6 +20,12 @@ bool ScriptCode::Load(std::string_view path, int capacity, ScriptKeys keys) {
 
   for (uint32_t i = 0; i < words.size(); ++i) words[i] = keys.Descramble(words[i], i);
   std::memcpy(&header_, words.data(), sizeof(header_));
+  if (header_.length != kScriptHeaderWords) {
+    DebugLine(
+        fmt::format("{}: its first word reads as {:#x}, where a script has {}: the script "
+                    "keys in init\\game.xtx are not the ones that it was scrambled with",
+                    path, static_cast<uint32_t>(header_.length), kScriptHeaderWords));
+  }
   words_ = std::move(words);
   return true;
 }

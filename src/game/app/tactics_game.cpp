@@ -84,9 +84,12 @@ void CTacticsGame::OnFrameBegin(int /*elapsedMs*/) {
 }
 
 void CTacticsGame::UpdateSubModeFocus() {
+  // The player points at the popup or screen on top, not at what it covers.
+  for (int level = 0; level < GetNestingLevel(); ++level) {
+    if (CGameModeBase* lower = GetGameMode(GetModeOfLevel(level))) lower->SetFocus(false);
+  }
   CGameModeBase* current = GetGameMode(GetCurrentMode());
   if (!current) return;
-  current->SetFocus(false);
   bool overlayHasFocus = false;
   for (int mode = kFirstOverlayMode; mode <= kLastOverlayMode; ++mode) {
     CGameModeBase* overlay = GetGameMode(mode);
@@ -94,7 +97,7 @@ void CTacticsGame::UpdateSubModeFocus() {
     overlay->SetFocus(overlay->IsActive() && overlay->HitTest());
     overlayHasFocus = overlayHasFocus || overlay->IsFocused();
   }
-  if (!overlayHasFocus) current->SetFocus(true);
+  current->SetFocus(!overlayHasFocus);
 }
 
 }  // namespace hextale

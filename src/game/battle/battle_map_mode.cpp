@@ -50,6 +50,8 @@ void CBattleMapMode::End() {
   for (const GameModeNumber mode : kMarkModes) game_.GetMode(mode)->End();
 }
 
+void CBattleMapMode::OnFocusTaken() { scroller_.HoldUntilMoved(); }
+
 void CBattleMapMode::LoadMapOfStage(int map) {
   tactics_.LoadMap(GetVar(GameVar::kStage), map);
   system_.scroll = ScrollTargetForCell(Tables().map.locations[0].GetCell());

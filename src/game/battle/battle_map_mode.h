@@ -65,6 +65,7 @@ class CBattleMapMode : public CGameModeBase {
   };
 
   // battle_map_mode.cpp
+  void OnFocusTaken() override;
   void StartBattleBgm();
   void CheckAutoBattleInput(const CKeyStateMode& keys);
   int RunPhase();

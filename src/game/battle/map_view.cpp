@@ -38,12 +38,19 @@ void MapScroller::BeginDrag() { dragFrom_ = mouse_.GetPosition(); }
 void MapScroller::Update(bool focused) {
   if (!map_.IsValid()) return;
   if (!dragFrom_) {
-    if (focused && kScreenRect.Contains(mouse_.GetPosition())) EdgeScroll();
+    if (focused && kScreenRect.Contains(mouse_.GetPosition()) && !IsHeld()) EdgeScroll();
   } else if (IsDragging(mouse_)) {
     DragScroll();
   } else {
     EndDrag();
   }
+}
+
+void MapScroller::HoldUntilMoved() { heldAt_ = mouse_.GetPosition(); }
+
+bool MapScroller::IsHeld() {
+  if (heldAt_ != mouse_.GetPosition()) heldAt_.reset();
+  return heldAt_.has_value();
 }
 
 Point MapScroller::GetMaxScroll() const {

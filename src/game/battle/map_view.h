@@ -23,17 +23,23 @@ class MapScroller {
   void BeginDrag();
   void EndDrag() { dragFrom_.reset(); }
 
-  /// The edges only count with the focus.
+  /// The edges only count with the focus, and not while the pointer is held.
   void Update(bool focused);
+
+  /// Holds the map still at the edges until the pointer moves from where it is now. A pointer left
+  /// near an edge by a Back button or a popup would else run the map off to its margin at once.
+  void HoldUntilMoved();
 
  private:
   void DragScroll();
   void EdgeScroll();
   Point GetMaxScroll() const;
+  bool IsHeld();
 
   const CMouseState& mouse_;
   const CPicture& map_;
   std::optional<Point> dragFrom_;
+  std::optional<Point> heldAt_;
 };
 
 /// Draws the backdrop and the visible part of the map, and has the whole screen presented. False

@@ -9,6 +9,12 @@ namespace hextale {
 CGameModeBase::CGameModeBase(CTacticsGame& game, GameModeNumber number)
     : CModeBase(game, number), tactics_(game), pictures_(game.GetPictures()) {}
 
+void CGameModeBase::SetFocus(bool focused) {
+  const bool isTaken = focused && !focused_;
+  focused_ = focused;
+  if (isTaken) OnFocusTaken();
+}
+
 int CGameModeBase::TakePendingMode() {
   const int mode = std::exchange(pendingMode_, kNoMode);
   const bool isSystemScreen =

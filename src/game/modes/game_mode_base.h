@@ -21,20 +21,27 @@ class CGameModeBase : public CModeBase {
   void Init() override { active_ = true; }
   int Calc() override { return kNoMode; }
   void Print() override {}
-  void End() override { active_ = false; }
+  void End() override {
+    active_ = false;
+    focused_ = false;
+  }
 
   /// Whether the mouse is over this overlay. Asked at the start of each frame while it is active.
   virtual bool HitTest() { return false; }
   bool IsActive() const { return active_; }
 
-  /// The overlays under the mouse have the focus, or else the current screen has.
+  /// The overlays under the mouse have the focus, or else the current screen has. A screen that
+  /// has ended, or lies under a nested level, has not.
   bool IsFocused() const { return focused_; }
-  void SetFocus(bool focused) { focused_ = focused; }
+  void SetFocus(bool focused);
 
   /// Asks the screen to leave for that mode in its next step.
   void SetPendingMode(int mode) { pendingMode_ = mode; }
 
  protected:
+  /// The screen has the focus again, or for the first time since it began.
+  virtual void OnFocusTaken() {}
+
   /// Gives the pending mode, or kNoMode, and forgets it. A system screen is set to return here.
   int TakePendingMode();
 

@@ -26,6 +26,8 @@ class PictureLoader {
                   CPicture& picture);
 
  private:
+  /// Names in a debug line the file that was looked for in vain.
+  static void ReportMissing(std::string_view folder, std::string_view name, bool isPacked);
   /// Valid until the next call; empty when those bytes are not there.
   ByteView ReadPart(const File& file, int64_t begin, int64_t end);
 

@@ -6,6 +6,7 @@
 
 #include "base/text.h"
 #include "platform/file.h"
+#include "platform/platform.h"
 
 namespace hextale {
 namespace {
@@ -80,6 +81,15 @@ PicturePackSet::PicturePackSet(int packLevel) {
       if (!index) continue;
       for (auto& [name, entry] : ParseIndex(*index, stem + ".gpk"))
         entries[name] = std::move(entry);
+    }
+    // A pack beyond the level is never read, which looks like a missing one.
+    const int passedOver = std::clamp(packLevel, 0, kMaxPackLevel);
+    const std::string passedOverIndex = fmt::format("dwq\\{}{}.gtb", category.name, passedOver);
+    if (FileExists(passedOverIndex)) {
+      DebugLine(
+          fmt::format("{} is not read, since dwqPackLevel in init\\game.xtx is {}: the packs "
+                      "from 0 to dwqPackLevel - 1 are",
+                      passedOverIndex, packLevel));
     }
   }
 }

@@ -31,7 +31,7 @@ CTextPrinter::Partial CTextPrinter::PrintPartial(int first, int count, Point at,
                                                  std::string_view text,
                                                  const TextStyle& style) const {
   const Cells cells = PrintText({first, count, 0, kMaxFontSize}, at, text, style);
-  return {Saturate(cells.total - (int64_t{first} + count)), cells.lastLine};
+  return {Saturate(cells.total - (int64_t{first} + count)), cells.lastLine, cells.lastLineTop};
 }
 
 void CTextPrinter::PrintClipped(int clipTop, int clipHeight, Point at, std::string_view text,
@@ -48,6 +48,7 @@ CTextPrinter::Cells CTextPrinter::PrintText(const Shown& shown, Point at, std::s
   if (style.shadowColor != kNoShadow) line.shadow = style.shadowColor;
 
   Cells cells;
+  const int top = at.y;
   TextLayout layout(text, ResolveColor(style.color), font_.GetSubstitutions());
   font_.BeginText(size);
   for (; layout.HasLine(); at.y += lineFeed) {
@@ -61,7 +62,7 @@ CTextPrinter::Cells CTextPrinter::PrintText(const Shown& shown, Point at, std::s
     const auto first = static_cast<int>(std::clamp<int64_t>(shown.first - lineStart, 0, cellCount));
     const auto end = static_cast<int>(
         std::clamp<int64_t>(shown.first + shown.count - lineStart, first, cellCount));
-    cells = {lineStart + cellCount, cellCount};
+    cells = {lineStart + cellCount, cellCount, at.y - top};
     const Rect rows = Intersect({0, shown.clipTop, 1, shown.clipHeight}, {0, 0, 1, size});
     if (first == end || rows.IsEmpty()) continue;
     const int64_t reach =

@@ -36,6 +36,7 @@ class CTextPrinter {
     /// the count had to spare.
     int left = 0;
     int lastLineCells = 0;  ///< Where the text ends, counted from the start of its last line.
+    int lastLineTop = 0;    ///< In pixels below the top of the first line.
   };
 
   /// Shows only `count` cells of the text, from the `first` on, each in its usual place. The cells
@@ -61,6 +62,7 @@ class CTextPrinter {
   struct Cells {
     int64_t total = 0;
     int lastLine = 0;
+    int lastLineTop = 0;
   };
   Cells PrintText(const Shown& shown, Point at, std::string_view text,
                   const TextStyle& style) const;

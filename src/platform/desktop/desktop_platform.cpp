@@ -94,6 +94,10 @@ bool DesktopPlatform::Ask(std::string_view text, std::string_view title, BoxButt
   return answer;
 }
 
+void DesktopPlatform::WriteErrorLine(std::string_view line) {
+  std::fprintf(stderr, "%s\n", Utf8(line).c_str());
+}
+
 void DesktopPlatform::WriteDebugLine(std::string_view line) {
   if (SDL_LogGetPriority(SDL_LOG_CATEGORY_APPLICATION) > SDL_LOG_PRIORITY_DEBUG) return;
   SDL_LogDebug(SDL_LOG_CATEGORY_APPLICATION, "%s", Utf8(line).c_str());

@@ -19,6 +19,7 @@ class DesktopPlatform : public Platform {
   bool ClaimInstanceName(std::string_view name) override;
   bool Ask(std::string_view text, std::string_view title, BoxButtons buttons) override;
   void WriteDebugLine(std::string_view line) override;
+  void WriteErrorLine(std::string_view line) override;
 
  private:
   SystemClock clock_;

@@ -25,4 +25,14 @@ void HeadlessPlatform::WriteDebugLine(std::string_view line) {
   if (onDebugLine) onDebugLine(Utf8(line));
 }
 
+void HeadlessPlatform::WriteErrorLine(std::string_view line) {
+  errorLines.push_back(Utf8(line));
+  if (onErrorLine) onErrorLine(errorLines.back());
+}
+
+void HeadlessPlatform::NoteFileLookup(std::string_view name) {
+  const std::lock_guard lock(lookupMutex_);
+  if (onFileLookup) onFileLookup(Utf8(name));
+}
+
 }  // namespace hextale

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +24,8 @@ class HeadlessPlatform : public Platform {
   bool ClaimInstanceName(std::string_view) override { return !hasOtherInstance; }
   bool Ask(std::string_view text, std::string_view title, BoxButtons buttons) override;
   void WriteDebugLine(std::string_view line) override;
+  void WriteErrorLine(std::string_view line) override;
+  void NoteFileLookup(std::string_view name) override;
 
   Desktop desktop{{1920, 1080}, 32, true};
   bool hasAudioDevice = true;
@@ -32,9 +36,14 @@ class HeadlessPlatform : public Platform {
   std::vector<std::string> boxes;  ///< Each as "TITLE: TEXT", in UTF-8.
   std::function<void(const std::string& box)> onBox;
   std::function<void(const std::string& utf8)> onDebugLine;
+  std::vector<std::string> errorLines;  ///< In UTF-8.
+  std::function<void(const std::string& utf8)> onErrorLine;
+  /// Called with each name that the game looks for, in UTF-8, one call at a time.
+  std::function<void(const std::string& utf8)> onFileLookup;
 
  private:
   VirtualClock clock_;
+  std::mutex lookupMutex_;
 };
 
 }  // namespace hextale

@@ -40,6 +40,7 @@ BackLog::BackLog(CCommonGame& game)
   ReadBackScriptSettings();
   background_ = settings_.GetInt("bgMode", HasBackScript() ? kBackScript : kColor);
   style_.size = settings_.GetInt("fontSize", 24);
+  style_.spacing = settings_.GetInt("space", 0);
   origin_ = settings_.GetPoint("print*", {110, 32});
   lineHeight_ = settings_.GetInt("nextY", style_.size);
   pageLines_ = settings_.GetInt("printLines", 15, 1, BackLogRing::kCapacity);

@@ -11,7 +11,9 @@ namespace hextale {
 
 ChoiceWindow::ChoiceWindow(const CSettingsView& settings, const CTextPrinter& printer)
     : printer_(printer),
-      style_{.size = settings.GetInt("fontSize", 24), .spacing = 1, .lineFeed = 40},
+      style_{.size = settings.GetInt("fontSize", 24),
+             .spacing = settings.GetInt("space", 1),
+             .lineFeed = 40},
       origin_(settings.GetPoint("messagePrint*", {66, 383})),
       rowHeight_(settings.GetInt("messageNextY", 30)),
       rowCount_(settings.GetInt("messagePrintGyo", 4, 0, INT16_MAX)),

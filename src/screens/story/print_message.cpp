@@ -339,7 +339,7 @@ void PrintMessage::RequestCursor() {
   if (IsWindowPage()) return game_.ShowMessageCursor();
   const int advance = setup_.textStyle.size + setup_.textStyle.spacing;
   const Point textEnd{advance * page_.GetLastLineLength(),
-                      setup_.fullPage.step.y * (page_.GetLineCount() - 1)};
+                      setup_.fullPage.step.y * (page_.GetLineCount() - 1) + page_.GetLastRowTop()};
   game_.SetMessageCursor(setup_.fullPage.origin + textEnd);
 }
 

@@ -15,6 +15,10 @@ int TypedPage::GetLastLineLength() const {
   return lines_.empty() || !lines_.back().length ? 0 : lines_.back().lastRowLength;
 }
 
+int TypedPage::GetLastRowTop() const {
+  return lines_.empty() || !lines_.back().length ? 0 : lines_.back().lastRowTop;
+}
+
 std::string_view TypedPage::Append(std::string_view text) {
   KeepLast(kMaxLines - 1);
   lines_.push_back({std::string(CutText(text, kMaxLineBytes))});
@@ -32,6 +36,7 @@ void TypedPage::Rewind() {
     line.shown = 0;
     line.length.reset();
     line.lastRowLength = 0;
+    line.lastRowTop = 0;
   }
 }
 
@@ -50,6 +55,7 @@ bool TypedPage::Type(const CTextPrinter& printer, const PageLayout& layout, cons
     line.length = to + typed.left;
     line.shown = std::min(to, *line.length);
     line.lastRowLength = typed.lastLineCells;
+    line.lastRowTop = typed.lastLineTop;
     if (typed.left > 0) return false;
     budget = -typed.left;
   }

@@ -29,6 +29,8 @@ class TypedPage {
   /// In characters, of the last row that the last line breaks into; 0 until the typing has
   /// reached that line.
   int GetLastLineLength() const;
+  /// In pixels below the top of the last line, of the last row that it breaks into.
+  int GetLastRowTop() const;
 
   void Clear() { lines_.clear(); }
   /// Gives as much of the text as is kept. A full page loses its oldest line.
@@ -49,6 +51,7 @@ class TypedPage {
     int shown = 0;
     std::optional<int> length{};  ///< In characters, through all the rows that it breaks into.
     int lastRowLength = 0;
+    int lastRowTop = 0;
   };
 
   std::deque<Line> lines_;

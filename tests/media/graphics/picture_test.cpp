@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "base/text.h"
 #include "media/graphics/backing_store.h"
@@ -282,16 +283,82 @@ TEST_F(PicturePacks, PicturesAreReadOnlyAsFarAsTheirHeadersState) {
 // Rows of a depth that no picture has would take up any file, however large, so a header that
 // states them states nothing to read.
 TEST_F(Pictures, RowsOfAnUnknownDepthAreNotReadFromASwollenFile) {
-  constexpr int kSide = 8192;  // As many pixels as a picture may have.
+  // As many pixels as a picture may have.
+  constexpr int kWidth = 4096;
+  constexpr int kHeight = CPicture::kMaxPixels / kWidth;
   for (const char type : {'0', '2'}) {
     for (const int bits : {32, 0xFFFF}) {
-      folder.Write("dwq\\test.dwq", Join({Header(type), Bitmap(kSide, kSide, bits, 0)}));
+      folder.Write("dwq\\test.dwq", Join({Header(type), Bitmap(kWidth, kHeight, bits, 0)}));
       folder.Swell("dwq\\test.dwq");
       picture.ClearName();
       EXPECT_FALSE(picture.Load("test")) << type << bits;
     }
   }
   EXPECT_LT(GetPeakMemory(), kPeakMemoryLimit);
+}
+
+/// A small stream whose frame states `size`, so that its scan breaks off early.
+Bytes JpegStating(Size size) {
+  Bytes stream = EncodeJpeg(Image::Filled({16, 16}, 0x406080));
+  const size_t frame = AsText(stream).find("\xFF\xC0");
+  for (const auto& [offset, value] : {std::pair{5, size.h}, std::pair{7, size.w}}) {
+    stream[frame + offset] = static_cast<uint8_t>(value >> 8);
+    stream[frame + offset + 1] = static_cast<uint8_t>(value);
+  }
+  return stream;
+}
+
+/// A mask part whose rows are all transparent.
+Bytes TransparentMask(Size size) {
+  Bytes row;
+  for (int left = size.w; left > 0; left -= 255) {
+    row.insert(row.end(), {0, static_cast<uint8_t>(std::min(left, 255))});
+  }
+  ByteWriter mask;
+  mask.Append(Join({Bitmap(0, 0, 8, 0), Bytes(1024)}));
+  for (int y = 0; y < size.h; ++y) mask.Append(row);
+  return mask.GetBytes();
+}
+
+// A scrolling background or a battle map may be many screens, but a small file that states far
+// more must not take the memory of 16 layers' worth of such pictures.
+TEST_F(Pictures, ManyScreensLoadAndAPictureStatingMoreIsDamaged) {
+  const struct {
+    Size size;
+    bool loads;
+  } cases[] = {{{4 * 800, 4 * 600}, true},
+               {{800, 16 * 600}, true},
+               {{4096, 2049}, false},
+               {{8192, 8192}, false},
+               {{65535, 65535}, false}};
+  for (const auto& c : cases) {
+    const Bytes stream = JpegStating(c.size);
+    for (const char type : {'5', '7'}) {
+      ASSERT_TRUE(Load(kPackedFile));
+      const Bytes mask = type == '7' && c.loads ? TransparentMask(c.size) : Bytes{};
+      const Bytes file = Join({Header(type, stream.size()), stream, mask});
+      EXPECT_EQ(Load(file), c.loads) << c.size << ' ' << type;
+      EXPECT_EQ(picture.IsValid(), c.loads) << c.size << ' ' << type;
+      if (c.loads) {
+        EXPECT_EQ(picture.GetSize(), c.size);
+      }
+    }
+  }
+  EXPECT_LT(GetPeakMemory(), kPeakMemoryLimit);
+}
+
+TEST_F(Pictures, EveryPictureOfTheSampleLoads) {
+  folder.AddSample();
+  const std::filesystem::path pictures = folder.GetRoot() + "/dwq";
+  int count = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(pictures)) {
+    if (entry.path().extension() != ".dwq") continue;
+    std::string name = entry.path().lexically_relative(pictures).replace_extension().string();
+    std::ranges::replace(name, '/', '\\');
+    EXPECT_TRUE(CPicture(name).IsValid()) << name;
+    ++count;
+  }
+  EXPECT_GT(count, 100);
 }
 
 TEST_F(Pictures, CapturesTakeWhatIsOnTheScreen) {
@@ -341,7 +408,29 @@ TEST_F(Pictures, CachesHandOutTheSamePictureAgain) {
   platform.onDebugLine = [&](const std::string& line) { lines.push_back(line); };
   EXPECT_FALSE(GetSystemPicture("gone").IsValid());
   GetSystemPicture("gone");
-  EXPECT_THAT(lines, ElementsAre("Load SystemPicture Error:gone"));
+  EXPECT_THAT(
+      lines, ElementsAre("picture not found: dwq\\sys\\gone.dwq", "Load SystemPicture Error:gone"));
+}
+
+TEST_F(Pictures, AMissingPictureIsNamedInADebugLine) {
+  const struct {
+    std::string name;
+    std::string line;
+  } cases[] = {
+      {"bg\\gone", "picture not found: dwq\\bg\\gone.dwq"},
+      {"sys\\", "picture not found: a picture without a name in dwq\\sys\\"},
+      // The second byte of ソ is a backslash.
+      {Cp932("sys\\ソ"), "picture not found: dwq\\sys\\ソ.dwq"},
+  };
+  std::vector<std::string> lines;
+  platform.onDebugLine = [&](const std::string& line) { lines.push_back(line); };
+  for (const auto& c : cases) {
+    lines.clear();
+    CPicture picture;
+    EXPECT_FALSE(picture.Load(c.name));
+    ASSERT_EQ(lines.size(), 1u) << c.line;
+    EXPECT_TRUE(lines[0].starts_with(c.line)) << lines[0];
+  }
 }
 
 TEST_F(Pictures, TheBackingStorePutsTheReservedAreaBackOnce) {

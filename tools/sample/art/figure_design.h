@@ -42,6 +42,11 @@ void OnBothSides(Canvas& canvas, Draw draw) {
   }
 }
 
+/// As for a figure of the cast, for someone who only appears in a portrait.
+void DrawPortrait(Canvas& canvas, const Rect& area, const FigureDesign& design,
+                  Expression expression = Expression::kCalm);
+Canvas MakePortrait(const FigureDesign& design, Expression expression, Size size);
+
 void DrawBackHair(Canvas& canvas, const FigureDesign& design);
 void DrawHead(Canvas& canvas, const FigureDesign& design, Expression expression);
 

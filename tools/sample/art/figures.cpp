@@ -195,22 +195,31 @@ Canvas MakeFigure(Figure figure, Expression expression, Size size) {
 }
 
 void DrawPortrait(Canvas& canvas, const Rect& area, Figure figure, Expression expression) {
+  DrawPortrait(canvas, area, DesignOf(figure), expression);
+}
+
+void DrawPortrait(Canvas& canvas, const Rect& area, const FigureDesign& design,
+                  Expression expression) {
   const Canvas::Scope clip = canvas.Clip(Box(area));
-  const Color ground = ColorOf(figure);
+  const Color ground = design.cloth;
   canvas.Cover(
       Paint::Vertical(area.y, area.y + area.h, {ground.Darker(0.45), ground.Lighter(0.35)}));
   {
     const double scale = std::min(area.w, area.h) / kPortraitSide;
     const double top = area.y + (kPortraitSide / 2 - kPortraitCenterY) * scale;
     const Canvas::Scope scope = canvas.Place({CenterOf(area).x, top}, scale);
-    DrawWholeFigure(canvas, DesignOf(figure), expression);
+    DrawWholeFigure(canvas, design, expression);
   }
   canvas.Stroke(Box(area), kGold, 3);
 }
 
 Canvas MakePortrait(Figure figure, Expression expression, Size size) {
+  return MakePortrait(DesignOf(figure), expression, size);
+}
+
+Canvas MakePortrait(const FigureDesign& design, Expression expression, Size size) {
   Canvas canvas(size);
-  DrawPortrait(canvas, canvas.GetRect(), figure, expression);
+  DrawPortrait(canvas, canvas.GetRect(), design, expression);
   return canvas;
 }
 

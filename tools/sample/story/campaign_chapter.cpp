@@ -1,5 +1,6 @@
-// The campaign: a skirmish at the ford, an evening in town, and the battle for the keep. After an
-// ending the player keeps points, skills and stock, and takes the whole army to the ford as well.
+// The campaign: a short first battle in a turnip field, the headquarters and the march to the ford,
+// an evening in town, and the battle for the keep. After an ending the player keeps points, skills
+// and stock, and goes straight to the headquarters.
 
 #include "sample/story/chapters.h"
 #include "sample/story/story.h"
@@ -21,10 +22,10 @@ constexpr int kConsolationPoints = 500;
 constexpr int kLeaderLevel = 6;
 constexpr int kTroopLevel = 4;
 
-/// By force: the troops that follow each leader. Rowan has no company; the maps bring him along.
-constexpr UnitType kFollowers[][2] = {
-    {kKnights, kPikemen}, {kArchers, kScouts}, {kMages, kGolem}, {kPikemen, kArchers}};
-constexpr UnitType kReserves[] = {kPikemen, kArchers, kKnights, kOnager};
+/// By force: the soldiers who follow each leader. Rowan has no company; the maps bring him along.
+constexpr Soldier kFollowers[][2] = {
+    {kTamsin, kOsric}, {kLinnet, kPip}, {kIsolde, kFlint}, {kHale, kAda}};
+constexpr Soldier kReserves[] = {kFen, kMabel, kGareth, kNell};
 constexpr UnitType kForHire[] = {kPikemen, kScouts, kArchers, kScorpio, kKnights,
                                  kOnager,  kMages,  kGolem,   kAirship, kDrake};
 
@@ -58,8 +59,12 @@ class Campaign {
   void Write() {
     SetUp();
     RaiseArmy();
-    script_.If(Var(GameVar::kEndCount) == 0, [&] { WriteSkirmish(); });
+    script_.If(Var(GameVar::kEndCount) == 0, [&] {
+      WriteSkirmish();
+      WriteMuster();
+    });
     script_.Else([&] { WriteRematch(); });
+    OpenHeadquarters(kFordMap);
     WriteEvening();
     WriteSiege();
     WriteEnding();
@@ -83,6 +88,8 @@ class Campaign {
   void OpenHeadquarters(int map);
 
   void WriteSkirmish();
+  /// Leads into the headquarters for the first time.
+  void WriteMuster();
   void WriteRematch();
   void WriteEvening();
   void WriteSiege();
@@ -117,11 +124,11 @@ void Campaign::RaiseArmy() {
     Set(GameVar::kSkillSlots + force, 3);
     Set(GameVar::kSkillPoints + force, 5);
     Call(kSetFUnit, {force, kElin + force, kLeaderLevel});
-    for (const UnitType type : kFollowers[force]) {
-      Call(kSetFUnit, {force, Guard(type), kTroopLevel});
+    for (const Soldier soldier : kFollowers[force]) {
+      Call(kSetFUnit, {force, soldier, kTroopLevel});
     }
   }
-  for (const UnitType type : kReserves) Call(kAddUnit, {Guard(type), kTroopLevel});
+  for (const Soldier soldier : kReserves) Call(kAddUnit, {soldier, kTroopLevel});
   for (const UnitType type : kForHire) Call(kWeapEnter, {Guard(type), 0});
   for (int i = 0; i < kCustomCount; ++i) Call(kSkillEnter, {kFirstCustom - 1 + i, 1});
   Call(kCalcPoint, {1, kStartingPoints});
@@ -138,17 +145,30 @@ void Campaign::OpenHeadquarters(int map) {
 void Campaign::WriteSkirmish() {
   story_.Music("tension").Show({kMeadowRoad, {{kCaptain}, {kRanger, kSurprised}}});
   story_.Say(kRanger,
-             "Captain! Corvin's raiders are at Mill Ford. They've got pikes, bows, and a "
-             "cartload of #橙seedlings!");
-  story_.Say(kCaptain, kAngry, "No time to muster. Whoever is at the ford will have to hold it.");
+             "Captain! Three of Corvin's raiders are guarding the nearest of his #橙turnip#白 "
+             "fields. Only three!");
+  story_.Say(kCaptain, "Then we start there, with whoever is at hand.");
   story_.Say(kRanger, kHappy,
              "Click a unit, then where it should go, then whom it should hit. Or press #黄Auto#白 "
              "and look thoughtful.");
   Set(GameVar::kSkipHeadquarters, 1);
-  Set(GameVar::kMap, kFordMap);
+  Set(GameVar::kMap, kFieldMap);
   Open(kHeadquartersCommand);
   // The game counts only the battles that were chosen on the area map.
   script_.If(Var(GameVar::kVictory) == kWon, [&] { Set(GameVar::kMapsCleared, 1); });
+}
+
+void Campaign::WriteMuster() {
+  story_.Sound("horn").Music("story").Show({kWarRoom, {{kCaptain}, {kPrincess, kHappy}}});
+  script_.If(Var(GameVar::kVictory) == kWon,
+             [&] { story_.Say(kPrincess, kHappy, "One field back, and not a turnip bruised!"); });
+  script_.Else([&] {
+    story_.Say(kPrincess, kSad, "They kept the field. Never mind: there are eleven more.");
+  });
+  story_.Say(kPrincess,
+             "Corvin's raiders hold the mill at Mill Ford. The Guard has grown to four companies: "
+             "#黄Recruit#白 and #黄Train#白 as you please, give each #黄company#白 its skills, and "
+             "then #黄March.");
 }
 
 void Campaign::WriteRematch() {
@@ -157,7 +177,6 @@ void Campaign::WriteRematch() {
   story_.Say(kCaptain, kHappy,
              "And this time we kept our savings and all that we learned. To headquarters, "
              "everyone, and then to the ford!");
-  OpenHeadquarters(kFordMap);
 }
 
 void Campaign::WriteEvening() {
@@ -196,8 +215,8 @@ void Campaign::WriteEvening() {
 void Campaign::WriteSiege() {
   story_.Sound("horn").Show({kWarRoom, {{kCaptain}, {kPrincess, kHappy}}});
   story_.Say(kPrincess,
-             "The Guard has grown to four companies! #黄Recruit#白 and #黄Train#白 as you please, "
-             "give each #黄company#白 its skills, and then #黄March.");
+             "Crow Keep at last. Take every company that you can, and bring #黄archers#白: "
+             "Corvin's drake rules the sky.");
   script_.Label("siege");
   OpenHeadquarters(kKeepMap);
   script_.If(Var(GameVar::kVictory) != kWon, [&] { WriteDefeat(); });

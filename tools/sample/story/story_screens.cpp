@@ -13,10 +13,6 @@ namespace {
 
 using namespace art;
 
-// Choices and the backlog have no setting for spacing, so the story font is not for them.
-constexpr int kChoiceFontSize = 16;
-constexpr int kBackLogFontSize = kStoryFontAdvance;  // Lines are as wide as they were on the page.
-
 constexpr Rect kChoicePanel{90, 344, 620, 244};
 constexpr int kChoiceRows = 6;
 constexpr Size kChoiceBar{540, 33};
@@ -97,7 +93,8 @@ void WriteChoiceScreen(Sample& sample) {
       .Set("windowFileName", "choice_panel")
       .Set("windowPrint*", kChoicePanel.Origin())
       .Set("windowSize*", kChoicePanel.GetSize())
-      .Set("fontSize", kChoiceFontSize)
+      .Set("fontSize", kStoryFontSize)
+      .Set("space", kStoryFontSpacing)
       .Set("messagePrint*", kChoicePanel.Origin() + Point{30, 24})
       .Set("messageNextY", 35)
       .Set("messagePrintGyo", kChoiceRows)
@@ -121,7 +118,8 @@ void WriteBackLogScreen(Sample& sample) {
   sample.Settings("BackLog")
       .Set("bgMode", 2)
       .Set("backMulti*", Rgb{20, 22, 34})
-      .Set("fontSize", kBackLogFontSize)
+      .Set("fontSize", kStoryFontSize)
+      .Set("space", kStoryFontSpacing)
       .Set("print*", Point{62, 8})
       .Set("nextY", 28)
       .Set("printLines", 16)

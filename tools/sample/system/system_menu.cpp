@@ -24,7 +24,7 @@ struct MenuItem {
 
 constexpr MenuItem kResume{"Resume", kLeaf};
 constexpr MenuItem kItems[] = {{"Save"},        {"Load"}, {"Config"},
-                               {"Hide window"}, {"Skip"}, {"History"},
+                               {"Hide window"}, {"Skip"}, {"The story so far"},
                                {"Auto play"},   kResume,  {"To the title", kCrimson}};
 
 }  // namespace

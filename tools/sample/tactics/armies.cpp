@@ -1,6 +1,7 @@
 // The unit types, their pilots and the five forces.
 
 #include "sample/tactics/sample_ids.h"
+#include "sample/tactics/soldiers.h"
 #include "sample/tactics/tactics_sample.h"
 #include "sample/tactics/tactics_topics.h"
 
@@ -248,9 +249,14 @@ void AddArmies(TacticsSample& tactics) {
   GameTables& tables = tactics.GetTables();
   for (const UnitDesign& design : kUnitDesigns) {
     tables.weapons[design.type] = MakeUnitType(design);
-    AddPilot(tables, Guard(design.type), "Guard", design.type, kRowan, 1);
+    AddPilot(tables, Guard(design.type), "Guard", design.type, kGuardPortrait, 1);
     AddPilot(tables, Raider(design.type), "Raider", design.type, kRaiderPortrait, 0);
   }
+  for (const auto& [soldier, unitType, look] : GetSoldierDesigns()) {
+    AddPilot(tables, soldier, look.name, unitType, soldier, 1);
+  }
+  AddPilot(tables, kNettle, "Nettle", kPikemen, kNettle, 1);
+  AddPilot(tables, kThorn, "Thorn", kKnights, kThorn, 2);
   for (const auto& [character, unitType, force] : kLeaders) {
     AddPilot(tables, character, art::NameOf(FigureOf(character)), unitType, character, 3)
         .charFlags = kCharCommander;

@@ -53,13 +53,39 @@ BattleEventRecord Reinforcement(int16_t turn, int16_t side, int16_t type, int16_
           .option = kAiFighter};
 }
 
+/// A line of each soldier's, said once in a battle. A soldier in a company is shown with the
+/// company's leader, so nobody is named.
+constexpr struct {
+  EventTrigger trigger;
+  Saying saying;
+} kSoldierLines[] = {
+    {kKill, {kTamsin, "For the Crown!"}},
+    {kDamaged, {kOsric, R"(Still standing!\nStill standing.)"}},
+    {kKill, {kLinnet, R"(Right between the\nturnips.)"}},
+    {kDestroyed, {kPip, R"(I'll be quicker\nnext time!)"}},
+    {kKill, {kIsolde, R"(The stars agree\nwith me.)"}},
+    {kDamaged, {kFlint, R"(Stone does not\nbruise.)"}},
+    {kDestroyed, {kHale, R"(My knees have had\nenough.)"}},
+    {kKill, {kAda, R"(One more for the\nOld Pikes.)"}},
+    {kDamaged, {kFen, "Ow. Noted."}},
+    {kKill, {kMabel, "Got him!"}},
+    {kKill, {kGareth, "A clean charge!"}},
+    {kKill, {kNell, R"(Loaded, aimed,\nand down.)"}},
+    {kDamaged, {kCobb, R"(It takes more than\nthat, raider.)"}},
+    {kKill, {kIvo, R"(The Sky Watch\nrides!)"}},
+    {kKill, {kSorrel, "Arrow away!"}},
+    {kDestroyed, {kKit, R"(Too slow. Far too\nslow!)"}},
+    {kDamaged, {kAgnes, R"(Hold steady, old\nstones.)"}},
+    {kKill, {kJory, R"(Sorry I'm late!)"}},
+};
+
 std::vector<BattleEventRecord> MakeCommonEvents() {
   BattleEventRecord praise =
       Dialogue(kMissionAchieved, {kRowan, R"(Well done! That will\nbe remembered.)"});
   praise.count = kForEver;
   BattleEventRecord gloomyElin = Dialogue(kDamaged, {kElin, R"(I knew it would\ncome to this.)"});
   gloomyElin.varTest1 = -1;
-  return {
+  std::vector<BattleEventRecord> events = {
       Dialogue(kAttack, {kRowan, "This ends today!"},
                {kEnemyCommander, R"(It does, captain.\nFor you.)"}),
       Dialogue(kDamaged, {kRowan, R"(Only a feather or\ntwo. Fly on!)"}),
@@ -76,16 +102,29 @@ std::vector<BattleEventRecord> MakeCommonEvents() {
       Dialogue(kDestroyed, {kEnemyCommander, R"(Fall back! This is\nnot over.)"}),
       praise,
   };
+  for (const auto& [trigger, saying] : kSoldierLines) {
+    events.push_back(trigger == kKill ? Dialogue(trigger, saying, {kAnySpeaker})
+                                      : Dialogue(trigger, saying));
+  }
+  return events;
+}
+
+std::vector<BattleEventRecord> MakeFieldEvents() {
+  return {
+      AtTurn(1, {kRowan, R"(Only three of them.\nBeat them all, and\nthe field is ours.)"},
+             {kEnemySpeaker + kNettle, R"(Keep off the\nturnips!)"}),
+      AtTurn(2, {kRowan, R"(Archers shoot from\ntwo cells away.)"}),
+  };
 }
 
 std::vector<BattleEventRecord> MakeFordEvents() {
-  constexpr int16_t kChief = kEnemySpeaker + Raider(kKnights);
+  constexpr int16_t kChief = kEnemySpeaker + kThorn;
   return {
       AtTurn(1, {kRowan, R"(Raiders! Beat all\nbut two, and those\nwill run.)"},
              {kChief, R"(The ford is ours,\nand the flour too.)"}),
       Dialogue(kAttack, {kAnySpeaker, "Yield, and go home!"}, {kChief, "Come and make me."}),
       AtTurn(3, {kRowan, R"(Our archers are\ncoming up the road.)"}),
-      Reinforcement(3, kPlayerSide, Guard(kArchers), 2, {0, 5}),
+      Reinforcement(3, kPlayerSide, kJory, 2, {0, 5}),
       Reinforcement(5, kEnemySide, Raider(kScouts), 1, {15, 4}),
   };
 }
@@ -107,6 +146,7 @@ std::vector<BattleEventRecord> MakeKeepEvents() {
 void AddBattleEvents(TacticsSample& tactics) {
   const Sample& sample = tactics.GetSample();
   WriteCommonEvents(sample, MakeCommonEvents());
+  WriteMapEvents(sample, kStage, kFieldMap, MakeFieldEvents());
   WriteMapEvents(sample, kStage, kFordMap, MakeFordEvents());
   WriteMapEvents(sample, kStage, kKeepMap, MakeKeepEvents());
 }

@@ -1,4 +1,4 @@
-// The two battles: their terrain, their objects, and who stands where at the start.
+// The three battles: their terrain, their objects, and who stands where at the start.
 
 #include <span>
 
@@ -50,6 +50,33 @@ void AddArmy(MapBuilder& builder, int side, std::initializer_list<Troop> troops)
   }
 }
 
+/// A first battle that is won in a few turns: a small field, three raiders and no deadline.
+MapBuilder MakeField() {
+  constexpr std::string_view kRows[] = {
+      // clang-format off
+      "hff...f..fhh",
+      "f.........fh",
+      "..f.......~.",
+      "=====....~..",
+      "....====~...",
+      ".f......#===",
+      "ff...f..~..f",
+      "fff.hh.~..ff",
+      // clang-format on
+  };
+  MapBuilder builder = BeginMap("Stone Lea", kRows, /*camera=*/{4, 4});
+  builder.AddObject("Cottage", {1, 4}, kTown, kPlayerSide);
+  builder.AddObject("Barn", {9, 2}, kTown, kEnemySide);
+
+  AddArmy(builder, kPlayerSide,
+          {{{2, 3}, kRowan, 4}, {{3, 4}, kTamsin, 3}, {{2, 5}, kLinnet, 3}, {{3, 2}, kOsric, 3}});
+  AddArmy(builder, kEnemySide,
+          {{{8, 3}, kNettle, 1, kAiFighter},
+           {{7, 5}, Raider(kScouts), 1, kAiFighter},
+           {{9, 4}, Raider(kArchers), 1, kAiWaryFighter}});
+  return builder;
+}
+
 /// Won once only two raiders are left, so that nobody has to hunt stragglers down.
 MapBuilder MakeFord() {
   constexpr std::string_view kRows[] = {
@@ -84,12 +111,12 @@ MapBuilder MakeFord() {
 
   AddArmy(builder, kPlayerSide,
           {{{2, 5}, kRowan, 4},
-           {{3, 4}, Guard(kPikemen), 3},
-           {{3, 5}, Guard(kKnights), 3},
-           {{3, 6}, Guard(kArchers), 3},
-           {{5, 7}, Guard(kScouts), 3}});
+           {{3, 4}, kCobb, 3},
+           {{3, 5}, kIvo, 3},
+           {{3, 6}, kSorrel, 3},
+           {{5, 7}, kKit, 3}});
   AddArmy(builder, kEnemySide,
-          {{{12, 3}, Raider(kKnights), 2, kAiWaryGuard},
+          {{{12, 3}, kThorn, 2, kAiWaryGuard},
            {{6, 5}, Raider(kPikemen), 1, kAiGuard},
            {{8, 5}, Raider(kPikemen), 1, kAiFighter},
            {{9, 4}, Raider(kArchers), 1, kAiWaryFighter},
@@ -138,10 +165,7 @@ MapBuilder MakeKeep() {
   }
 
   AddArmy(builder, kPlayerSide,
-          {{{4, 8}, kRowan, 5},
-           {{6, 7}, Guard(kGolem), 4},
-           {{6, 8}, Guard(kPikemen), 4},
-           {{5, 8}, Guard(kArchers), 4}});
+          {{{4, 8}, kRowan, 5}, {{6, 7}, kAgnes, 4}, {{6, 8}, kCobb, 4}, {{5, 8}, kSorrel, 4}});
   AddArmy(builder, kEnemySide,
           {{{16, 4}, kCorvin, 4, kAiGuard},
            {{13, 5}, Raider(kGolem), 2, kAiWaryGuard},
@@ -163,6 +187,7 @@ void WriteMap(const Sample& sample, int number, const MapBuilder& builder) {
 }  // namespace
 
 void AddBattleMaps(TacticsSample& tactics) {
+  WriteMap(tactics.GetSample(), kFieldMap, MakeField());
   WriteMap(tactics.GetSample(), kFordMap, MakeFord());
   WriteMap(tactics.GetSample(), kKeepMap, MakeKeep());
 }

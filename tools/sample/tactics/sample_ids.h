@@ -1,7 +1,7 @@
 // The numbers by which the sample's tables, maps, events and scripts refer to each other.
 //
 // The game prints every letter as wide as it is high, so names have to be short: seven letters for
-// a unit type, eight for a skill, six for a terrain.
+// a unit type, eight for a skill, six for a terrain or a pilot.
 #pragma once
 
 #include <cstdint>
@@ -32,8 +32,40 @@ enum MoveType : uint16_t { kHeavy, kWheeled, kHovering, kOnFoot, kWinged, kFloat
 /// The first five command the forces of the same numbers. Their portraits have these numbers too.
 enum Character : int16_t { kElin = 1, kWren, kMaren, kBram, kRowan, kCorvin };
 
-/// The nameless enemies' portrait, which is the last.
+/// The nameless enemies' portrait.
 inline constexpr int16_t kRaiderPortrait = kCorvin + 1;
+
+/// The raiders' chiefs, who lead the enemy where Corvin does not. Their portraits have these
+/// numbers too.
+enum Chief : int16_t { kNettle = kRaiderPortrait + 1, kThorn };
+
+/// The portrait of the kingdom's nameless troops: those that are hired or won.
+inline constexpr int16_t kGuardPortrait = kThorn + 1;
+
+/// The kingdom's soldiers, each a pilot of their own whose portrait has the same number.
+enum Soldier : int16_t {
+  // The companies' and the reserve's when the campaign begins; some of them fight the first battle.
+  kTamsin = 42,
+  kOsric,
+  kLinnet,
+  kPip,
+  kIsolde,
+  kFlint,
+  kHale,
+  kAda,
+  kFen,
+  kMabel,
+  kGareth,
+  kNell,
+  // Rowan's own, whom the later maps bring along beside the companies.
+  kCobb,
+  kIvo,
+  kSorrel,
+  kKit,
+  kAgnes,
+  kJory,
+  kSoldierEnd,
+};
 
 constexpr art::Figure FigureOf(Character character) {
   using enum art::Figure;
@@ -87,10 +119,12 @@ enum Skill : int16_t {
 };
 inline constexpr int kCustomCount = 13;
 
-// The campaign is one stage with two locations, whose maps have their numbers.
+// The campaign is one stage with two locations, whose maps have their numbers, and a first
+// battle that is fought before the headquarters open, so that no location leads to it.
 inline constexpr int kStage = 1;
 inline constexpr int kFordMap = 1;
 inline constexpr int kKeepMap = 2;
+inline constexpr int kFieldMap = 3;
 
 /// On the ford's map, where a mission asks for a town to be captured.
 inline constexpr Cell kMillCell{5, 4};
