@@ -77,6 +77,9 @@ class Window {
   /// Shows these parts of the back buffer, after at most one wait for the vertical blank.
   virtual void Present(std::span<const Rect> rects, bool waitVSync) = 0;
   virtual bool SetFullScreen(bool fullScreen) = 0;
+  /// Main thread only: where the window stands now, as kMoved gives it, with the desktop's events
+  /// so far taken in and left queued. None in full screen, or off any desktop.
+  virtual std::optional<Point> GetPlace() = 0;
 
   // The state of the devices after the events polled so far.
   virtual Point GetMousePosition() const = 0;

@@ -1,5 +1,6 @@
 # A system script that never yields keeps the real program busy in its first frame, and still the
-# close button, SIGTERM and F9 each close it soon, with a clean exit that writes the system file.
+# close button, SIGTERM and F9 each close it soon, with a clean exit that writes the system file. A
+# move of the window meanwhile is where the window opens next time.
 source "$(dirname "$0")/desktop.sh"
 
 "$build/bin/hextale-spinning-script" spt/sys.spt
@@ -34,6 +35,15 @@ closes_within_2s "the close button" close_button
 closes_within_2s "SIGTERM" terminate
 closes_within_2s "F9" f9
 [[ ! -s $work/stderr ]] || fail "there was a message: $(<"$work/stderr")"
+
+start_game
+eventually "the script spins" spins
+xdotool windowmove --sync "$window" 150 90
+placed=$(geometry)
+closes_spinning_within_2s "F9 after a move" f9
+start_game
+eventually "the window is where it was moved while the script spun" has_geometry "$placed"
+closes_spinning_within_2s "SIGTERM after a restart" terminate
 
 # Escape answers a box that the script shows in the middle of its frame. Though Escape closes the
 # game here, that press was the box's, and the script that spins on afterwards does not see it.

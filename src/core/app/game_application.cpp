@@ -47,6 +47,7 @@ CGameApplication::~CGameApplication() {
   if (!game_) return;
   threads_.reset();
   if (!game_->IsQuitting()) game_->PrepareQuit();
+  TakeLastPlace();
   const bool saved = systemFile_->Save(/*showMessage=*/true);
   game_.reset();
   // The player may have mended the cause while the box was up.
@@ -110,6 +111,14 @@ bool CGameApplication::Step() {
 
 void CGameApplication::MainLoop() {
   while (Step()) {
+  }
+}
+
+// A close in the middle of a frame leaves the window's events unread, and so does the wait while
+// the sound fades out. Where the window stands now is where the player wants it next time.
+void CGameApplication::TakeLastPlace() {
+  if (const std::optional<Point> place = window_->GetPlace()) {
+    game_->WindowProc({WindowEvent::kMoved, 0, *place});
   }
 }
 

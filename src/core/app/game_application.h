@@ -42,6 +42,7 @@ class CGameApplication {
   void InitRandomSeed();
   bool CreateMainWindow();
   void HandleEvents();
+  void TakeLastPlace();
 
   const CSettingsView mainControl_;
   const CSettingsView gameSettings_;

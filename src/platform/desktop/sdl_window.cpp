@@ -102,9 +102,8 @@ std::optional<WindowEvent> SdlWindow::PollEvent() {
   // when the window leaves full screen on a busy desktop, and that shifts the frame's corner with
   // no move of the window. Comparing before each event lets a close that comes just after find the
   // place known.
-  if (!(SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) &&
-      GetPlace() != reportedPlace_) {
-    return ReportPlace();
+  if (const auto place = GetWindowedPlace(); place && place != reportedPlace_) {
+    return ReportPlace(*place);
   }
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (const auto translated = Translate(event)) return Track(*translated);
@@ -179,7 +178,7 @@ std::optional<WindowEvent> SdlWindow::Translate(const SDL_WindowEvent& event) {
       return WindowEvent{WindowEvent::kClose};
     case SDL_WINDOWEVENT_MOVED:
       if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) return std::nullopt;
-      return ReportPlace();
+      return ReportPlace(ReadPlace());
     case SDL_WINDOWEVENT_MAXIMIZED:
       SDL_RestoreWindow(window_);
       return WindowEvent{WindowEvent::kMaximized};
@@ -198,16 +197,28 @@ std::optional<WindowEvent> SdlWindow::Translate(const SDL_WindowEvent& event) {
 }
 
 // A window is placed by the corner of its frame, but reports the corner of its inside.
-Point SdlWindow::GetPlace() const {
+Point SdlWindow::ReadPlace() const {
   Point inside, frame;
   SDL_GetWindowPosition(window_, &inside.x, &inside.y);
   SDL_GetWindowBordersSize(window_, &frame.y, &frame.x, nullptr, nullptr);
   return inside - frame;
 }
 
-WindowEvent SdlWindow::ReportPlace() {
-  reportedPlace_ = GetPlace();
-  return {WindowEvent::kMoved, 0, *reportedPlace_};
+std::optional<Point> SdlWindow::GetWindowedPlace() const {
+  if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) {
+    return std::nullopt;
+  }
+  return ReadPlace();
+}
+
+WindowEvent SdlWindow::ReportPlace(Point place) {
+  reportedPlace_ = place;
+  return {WindowEvent::kMoved, 0, place};
+}
+
+std::optional<Point> SdlWindow::GetPlace() {
+  SDL_PumpEvents();
+  return GetWindowedPlace();
 }
 
 void SdlWindow::WaitForEvent(int timeoutMs) {

@@ -31,6 +31,7 @@ class SdlWindow : public TrackingWindow {
   Surface GetBackBuffer() override { return surface_; }
   void Present(std::span<const Rect> rects, bool waitVSync) override;
   bool SetFullScreen(bool fullScreen) override;
+  std::optional<Point> GetPlace() override;
   bool HasFocus() const override { return hasFocus_; }
 
  private:
@@ -38,8 +39,10 @@ class SdlWindow : public TrackingWindow {
   std::optional<WindowEvent> Translate(const SDL_Event& event);
   std::optional<WindowEvent> Translate(const SDL_WindowEvent& event);
   /// Where the window's frame is, as WindowSetup takes it.
-  Point GetPlace() const;
-  WindowEvent ReportPlace();
+  Point ReadPlace() const;
+  /// The same, unless the window fills the desktop.
+  std::optional<Point> GetWindowedPlace() const;
+  WindowEvent ReportPlace(Point place);
   void DrawPicture(std::span<const Rect> rects);
   static int NoteQueued(void* self, SDL_Event* event);
   void NoteQueued(const SDL_Event& event);

@@ -33,6 +33,7 @@ class HeadlessWindow : public TrackingWindow {
   Surface GetBackBuffer() override;
   void Present(std::span<const Rect> rects, bool waitVSync) override;
   bool SetFullScreen(bool fullScreen) override;
+  std::optional<Point> GetPlace() override { return std::nullopt; }
   bool HasFocus() const override { return true; }
 
  private:
