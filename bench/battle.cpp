@@ -88,14 +88,22 @@ const Benchmark kRangeFrame("battle-frame-with-ranges", 20, [] {
   return TimeRatio([&] { player.Frames(1); }, ScreenCopy());
 });
 
-/// The slowest frame of the enemy's first turn, each frame counting with its best of three runs.
-double TimeSlowestThinkingFrame(Player& player, std::optional<int> reach = {}) {
+/// For each reach, the slowest frame of the enemy's first turn, each frame counting with its best
+/// of three runs. The reaches take turns, so that a busy moment of the machine weighs on all alike.
+std::vector<double> TimeSlowestThinkingFrames(Player& player,
+                                              const std::vector<std::optional<int>>& reaches) {
   // The turn repeats exactly.
-  std::vector<double> best = TimeEnemyTurn(player, reach);
+  std::vector<std::vector<double>> best;
+  for (const std::optional<int> reach : reaches) best.push_back(TimeEnemyTurn(player, reach));
   for (int run = 0; run < 2; ++run) {
-    std::ranges::transform(best, TimeEnemyTurn(player, reach), best.begin(), std::ranges::min);
+    for (size_t i = 0; i < reaches.size(); ++i) {
+      std::ranges::transform(best[i], TimeEnemyTurn(player, reaches[i]), best[i].begin(),
+                             std::ranges::min);
+    }
   }
-  return std::ranges::max(best);
+  std::vector<double> slowest;
+  for (const std::vector<double>& times : best) slowest.push_back(std::ranges::max(times));
+  return slowest;
 }
 
 double TimeScreenCopy() {
@@ -109,7 +117,7 @@ const Benchmark kThinkingFrame("battle-slowest-thinking-frame", 150, [] {
   SampleGame game;
   // It borrows the picture of the map that it replaces.
   MakeCrowdedMap().Write(game.folder, kStage, kKeepMap);
-  return TimeSlowestThinkingFrame(*game.player) / TimeScreenCopy();
+  return TimeSlowestThinkingFrames(*game.player, {std::nullopt})[0] / TimeScreenCopy();
 });
 
 constexpr int kLongReach = 16;
@@ -118,15 +126,15 @@ constexpr int kLongReachUnits = kMapEntryCount / 2;
 const Benchmark kLongReachFrame("battle-long-reach-thinking-frame", 150, [] {
   SampleGame game;
   MakeCrowdedMap(kLongReachUnits).Write(game.folder, kStage, kKeepMap);
-  return TimeSlowestThinkingFrame(*game.player, kLongReach) / TimeScreenCopy();
+  return TimeSlowestThinkingFrames(*game.player, {kLongReach})[0] / TimeScreenCopy();
 });
 
 /// The thinking should not cost more as the weapons reach farther.
 const Benchmark kReachGrowth("battle-thinking-growth-from-reach-1-to-16", 2, [] {
   SampleGame game;
   MakeCrowdedMap(kLongReachUnits).Write(game.folder, kStage, kKeepMap);
-  return TimeSlowestThinkingFrame(*game.player, kLongReach) /
-         TimeSlowestThinkingFrame(*game.player, 1);
+  const std::vector<double> slowest = TimeSlowestThinkingFrames(*game.player, {kLongReach, 1});
+  return slowest[0] / slowest[1];
 });
 
 }  // namespace

@@ -82,6 +82,13 @@ TEST_F(SamplePilots, NoTwoOfThePlayersUnitsInABattleShareAPilot) {
   }
 }
 
+// A unit's panel prints its leader's name in wide letters before the unit's kind.
+TEST_F(SamplePilots, EveryNameFitsBeforeTheKindOnAUnitsPanel) {
+  for (const stCharactorBase& pilot : Tables().charBase) {
+    EXPECT_LE(pilot.name.View().size(), 6u) << pilot.name.View();
+  }
+}
+
 TEST_F(SamplePilots, TheHeroesOfTheStoryLeadTheCompanies) {
   for (int force = 0; force < kPersonalityForceCount; ++force) {
     const int hero = kElin + force;

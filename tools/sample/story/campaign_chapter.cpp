@@ -24,7 +24,7 @@ constexpr int kTroopLevel = 4;
 
 /// By force: the soldiers who follow each leader. Rowan has no company; the maps bring him along.
 constexpr Soldier kFollowers[][2] = {
-    {kTamsin, kOsric}, {kLinnet, kPip}, {kIsolde, kDunstan}, {kHale, kAda}};
+    {kTamsin, kOsric}, {kLinnet, kPip}, {kIsolde, kFlint}, {kHale, kAda}};
 constexpr Soldier kReserves[] = {kFen, kMabel, kGareth, kNell};
 constexpr UnitType kForHire[] = {kPikemen, kScouts, kArchers, kScorpio, kKnights,
                                  kOnager,  kMages,  kGolem,   kAirship, kDrake};

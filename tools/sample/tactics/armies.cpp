@@ -255,8 +255,8 @@ void AddArmies(TacticsSample& tactics) {
   for (const auto& [soldier, unitType, look] : GetSoldierDesigns()) {
     AddPilot(tables, soldier, look.name, unitType, soldier, 1);
   }
-  AddPilot(tables, kNettle, "Sergeant Nettle", kPikemen, kNettle, 1);
-  AddPilot(tables, kBurdock, "Captain Burdock", kKnights, kBurdock, 2);
+  AddPilot(tables, kNettle, "Nettle", kPikemen, kNettle, 1);
+  AddPilot(tables, kThorn, "Thorn", kKnights, kThorn, 2);
   for (const auto& [character, unitType, force] : kLeaders) {
     AddPilot(tables, character, art::NameOf(FigureOf(character)), unitType, character, 3)
         .charFlags = kCharCommander;

@@ -53,18 +53,19 @@ BattleEventRecord Reinforcement(int16_t turn, int16_t side, int16_t type, int16_
           .option = kAiFighter};
 }
 
-/// A line of each soldier's, said once in a battle.
+/// A line of each soldier's, said once in a battle. A soldier in a company is shown with the
+/// company's leader, so nobody is named.
 constexpr struct {
   EventTrigger trigger;
   Saying saying;
 } kSoldierLines[] = {
     {kKill, {kTamsin, "For the Crown!"}},
-    {kDamaged, {kOsric, R"(Still standing,\nYour Highness!)"}},
+    {kDamaged, {kOsric, R"(Still standing!\nStill standing.)"}},
     {kKill, {kLinnet, R"(Right between the\nturnips.)"}},
     {kDestroyed, {kPip, R"(I'll be quicker\nnext time!)"}},
     {kKill, {kIsolde, R"(The stars agree\nwith me.)"}},
-    {kDamaged, {kDunstan, R"(Stone does not\nbruise.)"}},
-    {kDestroyed, {kHale, R"(Bram, I'm off\nhome.)"}},
+    {kDamaged, {kFlint, R"(Stone does not\nbruise.)"}},
+    {kDestroyed, {kHale, R"(My knees have had\nenough.)"}},
     {kKill, {kAda, R"(One more for the\nOld Pikes.)"}},
     {kDamaged, {kFen, "Ow. Noted."}},
     {kKill, {kMabel, "Got him!"}},
@@ -73,7 +74,7 @@ constexpr struct {
     {kDamaged, {kCobb, R"(It takes more than\nthat, raider.)"}},
     {kKill, {kIvo, R"(The Sky Watch\nrides!)"}},
     {kKill, {kSorrel, "Arrow away!"}},
-    {kDestroyed, {kKit, R"(Too slow, Kit.\nToo slow.)"}},
+    {kDestroyed, {kKit, R"(Too slow. Far too\nslow!)"}},
     {kDamaged, {kAgnes, R"(Hold steady, old\nstones.)"}},
     {kKill, {kJory, R"(Sorry I'm late!)"}},
 };
@@ -117,7 +118,7 @@ std::vector<BattleEventRecord> MakeFieldEvents() {
 }
 
 std::vector<BattleEventRecord> MakeFordEvents() {
-  constexpr int16_t kChief = kEnemySpeaker + kBurdock;
+  constexpr int16_t kChief = kEnemySpeaker + kThorn;
   return {
       AtTurn(1, {kRowan, R"(Raiders! Beat all\nbut two, and those\nwill run.)"},
              {kChief, R"(The ford is ours,\nand the flour too.)"}),

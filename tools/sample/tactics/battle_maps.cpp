@@ -116,7 +116,7 @@ MapBuilder MakeFord() {
            {{3, 6}, kSorrel, 3},
            {{5, 7}, kKit, 3}});
   AddArmy(builder, kEnemySide,
-          {{{12, 3}, kBurdock, 2, kAiWaryGuard},
+          {{{12, 3}, kThorn, 2, kAiWaryGuard},
            {{6, 5}, Raider(kPikemen), 1, kAiGuard},
            {{8, 5}, Raider(kPikemen), 1, kAiFighter},
            {{9, 4}, Raider(kArchers), 1, kAiWaryFighter},

@@ -61,7 +61,7 @@ void AddPortraits(TacticsSample& tactics) {
   }
   save(kRaiderPortrait, MakeHelmetPortrait({kCrimson, kSteel, kParchment, kEmber, std::nullopt}));
   save(kNettle, MakeHelmetPortrait({kCrimson, kSteel, kParchment, kEmber, kLeaf}));
-  save(kBurdock, MakeHelmetPortrait({kPlum, kGold, kParchment, kGold, kCrimson}));
+  save(kThorn, MakeHelmetPortrait({kPlum, kGold, kParchment, kGold, kCrimson}));
   save(kGuardPortrait, MakeHelmetPortrait({kRoyal, kSteel, std::nullopt, kSky, kCream}));
   for (const auto& [soldier, unitType, look] : GetSoldierDesigns()) {
     save(soldier, MakePortrait(look, Expression::kCalm, panel_art::kPortraitSize));

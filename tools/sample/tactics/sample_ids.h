@@ -1,7 +1,7 @@
 // The numbers by which the sample's tables, maps, events and scripts refer to each other.
 //
 // The game prints every letter as wide as it is high, so names have to be short: seven letters for
-// a unit type, eight for a skill, six for a terrain.
+// a unit type, eight for a skill, six for a terrain or a pilot.
 #pragma once
 
 #include <cstdint>
@@ -37,10 +37,10 @@ inline constexpr int16_t kRaiderPortrait = kCorvin + 1;
 
 /// The raiders' chiefs, who lead the enemy where Corvin does not. Their portraits have these
 /// numbers too.
-enum Chief : int16_t { kNettle = kRaiderPortrait + 1, kBurdock };
+enum Chief : int16_t { kNettle = kRaiderPortrait + 1, kThorn };
 
 /// The portrait of the kingdom's nameless troops: those that are hired or won.
-inline constexpr int16_t kGuardPortrait = kBurdock + 1;
+inline constexpr int16_t kGuardPortrait = kThorn + 1;
 
 /// The kingdom's soldiers, each a pilot of their own whose portrait has the same number.
 enum Soldier : int16_t {
@@ -50,7 +50,7 @@ enum Soldier : int16_t {
   kLinnet,
   kPip,
   kIsolde,
-  kDunstan,
+  kFlint,
   kHale,
   kAda,
   kFen,
