@@ -4,6 +4,7 @@ find_package(fmt REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(alsa REQUIRED IMPORTED_TARGET alsa)
+pkg_check_modules(x11 REQUIRED IMPORTED_TARGET x11)
 pkg_check_modules(glyphs REQUIRED IMPORTED_TARGET freetype2 fontconfig)
 pkg_check_modules(vorbis REQUIRED IMPORTED_TARGET ogg vorbis)
 pkg_check_modules(ffmpeg REQUIRED IMPORTED_TARGET

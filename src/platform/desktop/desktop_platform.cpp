@@ -14,6 +14,7 @@
 #include "platform/desktop/message_box.h"
 #include "platform/desktop/sdl_audio_out.h"
 #include "platform/desktop/sdl_window.h"
+#include "platform/desktop/x11_errors.h"
 
 namespace hextale {
 namespace {
@@ -38,6 +39,7 @@ DesktopPlatform::DesktopPlatform(std::string gameFolder) : Platform(std::move(ga
   // Ours reach a game thread that is busy, which SDL's reach only when its events are read.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   CatchCloseSignals();
+  TolerateLateWakeups();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -49,6 +51,7 @@ DesktopPlatform::DesktopPlatform(std::string gameFolder) : Platform(std::move(ga
 
 DesktopPlatform::~DesktopPlatform() {
   SDL_Quit();
+  StopToleratingLateWakeups();
   StopCatchingCloseSignals();
   if (instanceLock_ >= 0) close(instanceLock_);
 }
