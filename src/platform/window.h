@@ -89,8 +89,10 @@ class Window {
   /// Whether the button is down now. A click between two frames is the mouse state's to keep.
   virtual bool IsButtonDown(int button) const = 0;
   /// Whether the key is down, or went down since the last frame, as a frame that samples the
-  /// keyboard sees it: a tap between two frames counts as held for one frame. The mouse buttons
-  /// are keys 1, 2 and 4 here. A repeat is no new press.
+  /// keyboard sees it: a tap between two frames counts as held for one frame. Every press reads as
+  /// up in one frame and down in the next: presses that come faster than frames, or a release and
+  /// a press between two frames that read the key down, are read one frame after another. The
+  /// mouse buttons are keys 1, 2 and 4 here. A repeat is no new press.
   virtual bool IsKeyDown(int key) const = 0;
   virtual bool HasFocus() const = 0;
   /// Main thread only: a frame has seen the presses so far. Called after each frame.

@@ -79,6 +79,19 @@ TEST_F(GameFolder, WithoutTheSystemScriptSaysSoOnStandardError) {
   EXPECT_NE(platform.errorLines[0].find("spt\\sys.spt is missing"), std::string::npos);
 }
 
+// The smallest folder is no larger than it has to be.
+TEST(SmallestGameFolder, LacksNothingWithoutABoxOrALostPage) {
+  for (const std::string& name : ListDocumentedFiles("first-page")) {
+    const TestFolder folder;
+    HeadlessPlatform platform(folder.GetRoot());
+    WriteDocumentedFolder(folder, "first-page");
+    folder.Remove(name);
+    Player player;
+    const bool pageShown = player.UntilMode(kModePrintMessage, 400);
+    EXPECT_TRUE(!pageShown || !platform.boxes.empty()) << name << " is not needed";
+  }
+}
+
 /// The system script scrambled with the keys that the game's settings do not quite give.
 void ScrambleSystemScript(const TestFolder& folder, ScriptKeys keys) {
   Bytes bytes = folder.Read("spt\\sys.spt");

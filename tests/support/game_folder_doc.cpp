@@ -41,6 +41,33 @@ std::string ToPattern(std::string_view name) {
   return pattern;
 }
 
+struct ListedFile {
+  std::string name;  ///< A folder's ends with a slash.
+  std::string how;   ///< What follows the name after a comma.
+  std::string contents;
+};
+
+/// The entries of the listing after the marker `<!-- folder: NAME -->`.
+std::vector<ListedFile> ReadListing(std::string_view name) {
+  const std::vector<std::string> lines = ReadPage();
+  const std::string marker = "<!-- folder: " + std::string(name) + " -->";
+  auto line = std::find(lines.begin(), lines.end(), marker);
+  if (line == lines.end() || ++line == lines.end() || !line->starts_with("```")) {
+    ADD_FAILURE() << "docs/game-folder.md has no listing after " << marker;
+    return {};
+  }
+  std::vector<ListedFile> files;
+  for (++line; line != lines.end() && !line->starts_with("```"); ++line) {
+    if (line->starts_with("    ") && !files.empty()) {
+      files.back().contents += line->substr(4) + "\r\n";
+    } else {
+      const size_t comma = line->find(", ");
+      files.push_back({line->substr(0, comma), comma == line->npos ? "" : line->substr(comma + 2)});
+    }
+  }
+  return files;
+}
+
 }  // namespace
 
 std::vector<std::regex> ReadDocumentedFileNames() {
@@ -67,41 +94,31 @@ std::vector<std::regex> ReadDocumentedFileNames() {
 }
 
 void WriteDocumentedFolder(const TestFolder& folder, std::string_view name) {
-  const std::vector<std::string> lines = ReadPage();
-  const std::string marker = "<!-- folder: " + std::string(name) + " -->";
-  auto line = std::find(lines.begin(), lines.end(), marker);
-  ASSERT_NE(line, lines.end()) << marker;
-  ASSERT_TRUE(++line != lines.end() && line->starts_with("```")) << marker;
-
-  std::string file, how, contents;
-  const auto flush = [&] {
-    if (file.empty()) return;
-    if (file.ends_with('/')) return folder.MakeFolder(file);
-    if (how == "in hexadecimal") {
+  for (const ListedFile& file : ReadListing(name)) {
+    if (file.name.ends_with('/')) {
+      folder.MakeFolder(file.name);
+    } else if (file.how == "in hexadecimal") {
       Bytes bytes;
-      std::istringstream digits(contents);
+      std::istringstream digits(file.contents);
       for (int byte; digits >> std::hex >> byte;) bytes.push_back(static_cast<uint8_t>(byte));
-      return folder.Write(file, bytes);
+      folder.Write(file.name, bytes);
+    } else {
+      folder.WriteText(file.name, file.contents);
+      if (file.how == "with every bit inverted") {
+        Bytes bytes = folder.Read(file.name);
+        for (uint8_t& byte : bytes) byte ^= 0xFF;
+        folder.Write(file.name, bytes);
+      }
     }
-    folder.WriteText(file, contents);
-    if (how == "with every bit inverted") {
-      Bytes bytes = folder.Read(file);
-      for (uint8_t& byte : bytes) byte ^= 0xFF;
-      folder.Write(file, bytes);
-    }
-  };
-  for (++line; line != lines.end() && !line->starts_with("```"); ++line) {
-    if (line->starts_with("    ")) {
-      contents += line->substr(4) + "\r\n";
-      continue;
-    }
-    flush();
-    const size_t comma = line->find(", ");
-    file = line->substr(0, comma);
-    how = comma == line->npos ? "" : line->substr(comma + 2);
-    contents.clear();
   }
-  flush();
+}
+
+std::vector<std::string> ListDocumentedFiles(std::string_view name) {
+  std::vector<std::string> names;
+  for (const ListedFile& file : ReadListing(name)) {
+    if (!file.name.ends_with('/')) names.push_back(file.name);
+  }
+  return names;
 }
 
 }  // namespace hextale

@@ -18,4 +18,7 @@ std::vector<std::regex> ReadDocumentedFileNames();
 /// Writes the folder that the page lists after the marker `<!-- folder: NAME -->`.
 void WriteDocumentedFolder(const TestFolder& folder, std::string_view name);
 
+/// The files of that listing, by the names that it gives them.
+std::vector<std::string> ListDocumentedFiles(std::string_view name);
+
 }  // namespace hextale
