@@ -97,7 +97,7 @@ void SdlWindow::CreateBackBuffer(Size size) {
 }
 
 std::optional<WindowEvent> SdlWindow::PollEvent() {
-  if (TakeCloseSignal()) return Track({WindowEvent::kClose});
+  if (TakeCloseSignal()) return Track({WindowEvent::kClose, kCloseBySystem});
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (const auto translated = Translate(event)) return Track(*translated);
   }
@@ -106,7 +106,9 @@ std::optional<WindowEvent> SdlWindow::PollEvent() {
 }
 
 bool SdlWindow::HasPendingEvent(WindowEvent::Type type, int code) const {
-  if (type == WindowEvent::kClose) return closeQueued_ || HasCloseSignal();
+  if (type == WindowEvent::kClose) {
+    return HasCloseSignal() || (code != kCloseBySystem && closeQueued_);
+  }
   return type == WindowEvent::kKeyDown && InRange(code, kKeyCount) && keyDownQueued_[code];
 }
 
