@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <bitset>
+#include <cstdint>
 
 #include "base/arithmetic.h"
 #include "platform/keys.h"
@@ -17,9 +19,20 @@ class TrackingWindow : public Window {
     return InRange(key, kKeyCount) && down_[key];
   }
   bool IsKeyDown(int key) const override {
-    return InRange(key, kKeyCount) && (down_[key] || pressedSinceFrame_[key]);
+    if (!InRange(key, kKeyCount)) return false;
+    const KeyReads& reads = reads_[key];
+    return reads.count > 0 ? (reads.levels & 1) != 0 : down_[key];
   }
-  void NextFrame() override { pressedSinceFrame_.reset(); }
+  void NextFrame() override {
+    for (int key = 0; key < kKeyCount; ++key) {
+      KeyReads& reads = reads_[key];
+      reads.lastRead = IsKeyDown(key);
+      if (reads.count > 0) {
+        reads.levels >>= 1;
+        --reads.count;
+      }
+    }
+  }
 
  protected:
   const WindowEvent& Track(const WindowEvent& event) {
@@ -34,16 +47,35 @@ class TrackingWindow : public Window {
  private:
   static int KeyOfButton(int button) { return InRange(button, 3) ? kKeyLeftButton << button : -1; }
 
+  /// What the coming frames read of a key before its state, when presses came faster than frames.
+  struct KeyReads {
+    static constexpr int kMaxCount = 16;
+    uint16_t levels = 0;  ///< Bit i for the i-th frame from now.
+    uint8_t count = 0;
+    bool lastRead = false;  ///< By the last frame.
+  };
+
   void SetKey(int key, bool down, bool isPress = false) {
     if (!InRange(key, kKeyCount)) return;
     down_[key] = down;
-    if (isPress) pressedSinceFrame_[key] = true;
+    if (isPress) NotePress(reads_[key]);
+  }
+
+  // A frame that samples the keys sees each press as a key that was up in the frame before and is
+  // down in this one, however briefly it lasted. After a frame that read the key down, a frame
+  // reads the release first, so a tap that follows a press, or another tap, counts as well.
+  static void NotePress(KeyReads& reads) {
+    const bool readsDown =
+        reads.count > 0 ? (reads.levels >> (reads.count - 1) & 1) != 0 : reads.lastRead;
+    const int needed = readsDown ? 2 : 1;
+    if (reads.count + needed > KeyReads::kMaxCount) return;
+    reads.count += needed;
+    reads.levels |= 1 << (reads.count - 1);
   }
 
   Point mouse_{-1, -1};
   std::bitset<kKeyCount> down_;
-  /// A press comes and goes between two frames when the key is tapped quickly, or by a macro.
-  std::bitset<kKeyCount> pressedSinceFrame_;
+  std::array<KeyReads, kKeyCount> reads_{};
 };
 
 }  // namespace hextale

@@ -26,11 +26,17 @@ struct WindowEvent {
   };
 
   Type type;
-  int code = 0;  ///< The virtual key, the mouse button (0 left, 1 right, 2 middle) or wheel delta.
+  /// The virtual key, the mouse button (0 left, 1 right, 2 middle), the wheel delta, or for kClose
+  /// kCloseBySystem or else 0.
+  int code = 0;
   Point position;
   bool alt = false;
   bool repeat = false;  ///< The key was down already.
 };
+
+/// A close by which the system asks the program to end, at logout, at shutdown or from a terminal.
+/// The process is killed soon after, so no screen may refuse it as it may the player's.
+constexpr int kCloseBySystem = 1;
 
 struct WindowSetup {
   std::string className;
@@ -66,10 +72,10 @@ class Window {
   virtual void Wake() = 0;
   /// Queues a close request.
   virtual void PostClose() = 0;
-  /// Any thread, and cheap enough to ask often: whether a close request, or for kKeyDown a fresh
-  /// press of the key `code` without Alt, is queued for this window and not yet polled. While a
-  /// frame runs the main thread keeps taking the desktop's events in, so that a game thread that is
-  /// busy for long can see them.
+  /// Any thread, and cheap enough to ask often: whether a close request (with `code`
+  /// kCloseBySystem, only the system's), or for kKeyDown a fresh press of the key `code` without
+  /// Alt, is queued for this window and not yet polled. While a frame runs the main thread keeps
+  /// taking the desktop's events in, so that a game thread that is busy for long can see them.
   virtual bool HasPendingEvent(WindowEvent::Type type, int code = 0) const = 0;
 
   /// What the next presents copy from. It keeps its contents.
@@ -86,8 +92,10 @@ class Window {
   /// Whether the button is down now. A click between two frames is the mouse state's to keep.
   virtual bool IsButtonDown(int button) const = 0;
   /// Whether the key is down, or went down since the last frame, as a frame that samples the
-  /// keyboard sees it: a tap between two frames counts as held for one frame. The mouse buttons
-  /// are keys 1, 2 and 4 here. A repeat is no new press.
+  /// keyboard sees it: a tap between two frames counts as held for one frame. Every press reads as
+  /// up in one frame and down in the next: presses that come faster than frames, or a release and
+  /// a press between two frames that read the key down, are read one frame after another. The
+  /// mouse buttons are keys 1, 2 and 4 here. A repeat is no new press.
   virtual bool IsKeyDown(int key) const = 0;
   virtual bool HasFocus() const = 0;
   /// Main thread only: a frame has seen the presses so far. Called after each frame.

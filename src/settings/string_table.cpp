@@ -65,16 +65,35 @@ void CStringTable::Parse(std::string_view text) {
   }
 }
 
+// Pairs run across lines: a line of an odd count of cells shifts the keys after it by one, until
+// the next such line shifts them back.
 void CStringTable::ReportUnpairedLines(std::string_view path) const {
-  for (size_t first = 0, end = 0; first < cells_.size(); first = end) {
-    end = first;
+  const auto lineEnd = [&](size_t first) {
+    size_t end = first;
     while (end < cells_.size() && cellLines_[end] == cellLines_[first]) ++end;
+    return end;
+  };
+  for (size_t first = 0, end = 0; first < cells_.size(); first = end) {
+    end = lineEnd(first);
     if ((end - first) % 2 == 0) continue;
-    DebugLine(
-        fmt::format("{} line {}: {} cells, where keys and values go in pairs, so the keys of "
-                    "the lines after it are read as values and not found (an empty cell "
-                    "comes from a doubled comma or a blank before a comma)",
-                    path, cellLines_[first], end - first));
+    // Where the keys come back in step: the next line of an odd count.
+    size_t back = end;
+    while (back < cells_.size() && (lineEnd(back) - back) % 2 == 0) back = lineEnd(back);
+    std::string shifted;
+    if (end == cells_.size()) {
+      shifted = "its last cell is a key without a value, which is not found";
+    } else if (back == cells_.size()) {
+      shifted = "the keys of the lines after it are read as values and not found";
+    } else {
+      shifted = fmt::format(
+          "the keys of the lines after it up to line {} are read as values and not found",
+          cellLines_[back]);
+    }
+    DebugLine(fmt::format(
+        "{} line {}: {} cells, where keys and values go in pairs, so {} (an empty cell comes "
+        "from a doubled comma or a blank before a comma)",
+        path, cellLines_[first], end - first, shifted));
+    if (back < cells_.size()) end = lineEnd(back);
   }
 }
 

@@ -204,6 +204,39 @@ TEST_F(Frame, ACloseDuringALongRunInANestedLevelUnwindsAllLevelsUnlessTheFlagKee
   }
 }
 
+// At logout or shutdown the process is killed soon after the system asks it to end, so a level
+// that keeps the player's close out must not keep that one out too.
+TEST_F(Frame, ANestedLevelThatIgnoresTheCloseButtonClosesAndSavesWhenTheSystemAsks) {
+  for (const bool inLongRun : {false, true}) {
+    StartRecording();
+    Nest(61);
+    Nest(62);
+    Game().SetVar(200, 9);
+    for (const int code : {0, kCloseBySystem}) {
+      const WindowEvent close{WindowEvent::kClose, code};
+      const bool closes = code == kCloseBySystem;
+      if (inLongRun) {
+        const std::string frame = RunFrame([&, this](RecordingMode&) {
+          player->GetWindow().Inject(close);
+          Game().OnLongRun();
+          log += "went-on ";
+          return kNoMode;
+        });
+        EXPECT_EQ(frame, closes ? "C62 " : "C62 went-on P60 P61 P62 flip ") << code;
+      } else {
+        player->GetWindow().Inject(close);
+      }
+      player->Frames(1);
+      EXPECT_EQ(player->IsRunning(), !closes) << inLongRun << code;
+    }
+    player.reset();
+    CSystemFile onDisk({});
+    ASSERT_TRUE(onDisk.Load(false));
+    EXPECT_EQ(onDisk.GetGlobalVariables()[0], 9) << inLongRun;
+    folder.Remove("sav\\sysfile.sav");
+  }
+}
+
 TEST_F(Frame, EscapeAndF9CloseAsTheSettingsSayButNeverDuringNameInput) {
   const struct {
     const char* settings;

@@ -173,4 +173,21 @@ load_slot 120 150
 expect_mode $choice
 quit
 
+# A popup keeps the close button out, but not the system's request to end, which the process does
+# not outlive for long: the game closes at once and keeps what was seen.
+start_at_title
+click 200 345  # Load
+load_slot 120 150
+expect_mode $choice
+until_mode $stage_card skip_and_take_first_answer
+expect_mode $talk
+until_logged "[level=0]" click 400 400
+until_mode $goals click 740 50
+close_button
+sleep 1
+has_ended && fail "the close button closes the game in a popup"
+rm sav/sysfile.sav
+ends_within_2s "SIGTERM in a popup" terminate
+[[ -s sav/sysfile.sav ]] || fail "the system file is written after SIGTERM in a popup"
+
 ! grep -av '^DEBUG: \|^CRITICAL: \|^$' "$work/stderr" || fail "there was a message"

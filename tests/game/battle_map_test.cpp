@@ -148,6 +148,20 @@ TEST_F(BattleMap, AQuickTapOfAKeyCountsOnce) {
   EXPECT_TRUE(player->UntilMode(kModeSave, 10));
 }
 
+// A macro's taps come a few milliseconds apart, each before the next frame.
+TEST_F(BattleMap, QuickTapsInARowEachCount) {
+  for (int x = 0; x < 12; ++x) map.AddUnit(kPlayerSide, {x, 0}, Guard(kGolem)).aiMode = kAiGuard;
+  map.AddUnit(kEnemySide, {11, 11}, Raider(kGolem)).aiMode = kAiGuard;
+  StartOnMap();
+  player->Tap('B');
+  player->Tap('B');
+  player->Frames(3);
+  EXPECT_FALSE(System().autoBattle);
+  for (int tap = 0; tap < 3; ++tap) player->Tap('B');
+  player->Frames(6);
+  EXPECT_TRUE(System().autoBattle);
+}
+
 TEST_F(BattleMap, TheButtonsOpenTheirScreensAndTheScrollBarMovesTheList) {
   for (int i = 0; i < 30; ++i) map.AddUnit(kPlayerSide, {i % 10, i / 10}, Guard(kGolem));
   map.AddUnit(kEnemySide, {11, 11}, Raider(kGolem));

@@ -55,7 +55,20 @@ TEST_F(TrackedKeys, AKeyThatWentDownSinceTheLastFrameIsHeldForOneFrame) {
   } cases[] = {
       {"a tap between two frames", {{{down, up}, true}, {{}, false}}},
       {"a press over frames", {{{down}, true}, {{}, true}, {{up}, false}, {{}, false}}},
-      {"a release and a tap", {{{down}, true}, {{up, down, up}, true}, {{}, false}}},
+      // A frame reads the release first, so that the new press is one too.
+      {"a release and a tap", {{{down}, true}, {{up, down, up}, false}, {{}, true}, {{}, false}}},
+      {"a release and a press", {{{down}, true}, {{up, down}, false}, {{}, true}, {{up}, false}}},
+      {"two taps between two frames",
+       {{{down, up, down, up}, true}, {{}, false}, {{}, true}, {{}, false}}},
+      {"a tap before each of two frames",
+       {{{down, up}, true}, {{down, up}, false}, {{}, true}, {{}, false}}},
+      {"three taps",
+       {{{down, up, down, up, down, up}, true},
+        {{}, false},
+        {{}, true},
+        {{}, false},
+        {{}, true},
+        {{}, false}}},
       {"a repeat is no new press", {{{down}, true}, {{repeat, up}, false}}},
       {"another key's tap", {{{other, up}, false}}},
   };

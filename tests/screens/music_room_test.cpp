@@ -81,6 +81,28 @@ TEST_F(MusicRoomTest, TheControlsMoveThroughTheHeardTracks) {
   EXPECT_EQ(Status(), "stopped 3 [03 01:00]") << "a track plays once";
 }
 
+TEST_F(MusicRoomTest, TitlesAreSetWithTheSpacingOfTheSettings) {
+  folder.WriteText("plm\\listenbgmlist.xtx", "IIIIIIIIII heard 3 25 - - - -");
+  folder.OverrideSettings("ListenBGM",
+                          "musicPrintNumber 3 messageFontSize 20 messageSpace -5 "
+                          "messageColorR 255 messageColorG 0 messageColorB 255");
+  Open();
+  player->Frames(2);
+  const Pixel ink = ToPixel(Rgb{255, 0, 255});
+  int left = kScreenWidth;
+  int right = -1;
+  for (int y = 0; y < kScreenHeight; ++y) {
+    for (int x = 0; x < kScreenWidth; ++x) {
+      if (At({x, y}) != ink) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+  }
+  // Ten letters, each 15 pixels on from the one before.
+  EXPECT_GE(right - left, 9 * 15);
+  EXPECT_LT(right - left, 10 * 15);
+}
+
 TEST_F(MusicRoomTest, TheSliderSetsAVolumeThatIsNotKept) {
   Open(90);
   EXPECT_EQ(At({500 + 123, 480}), CodedPixel(kBar, {123, 2}));

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "settings/settings_view.h"
 #include "settings/string_table.h"
 #include "settings/var_name_map.h"
@@ -39,6 +41,37 @@ TEST_F(Settings, KeysAreEvenCellsInAnyCaseAndMissingOnesKeepTheDefault) {
   EXPECT_EQ(settings.GetPoint("pos*2", {3, 4}), (Point{3, -7}));
   EXPECT_FALSE(settings.FindString("other"));
   EXPECT_FALSE(settings.FindString("last"));
+}
+
+// Pairs run across lines, so a line of an odd count of cells shifts the keys after it, until
+// another such line brings them back in step.
+TEST_F(Settings, ALineOfAnOddCountNamesTheLinesWhoseKeysItShifts) {
+  std::vector<std::string> lines;
+  platform.onDebugLine = [&](const std::string& line) { lines.push_back(line); };
+  constexpr std::string_view kPrefix = "init\\game.xtx line ";
+  constexpr std::string_view kWhy = ", where keys and values go in pairs, so ";
+  const std::pair<std::string_view, std::vector<std::string>> cases[] = {
+      {"a 1\r\nb 2\r\n", {}},
+      {"a 1\r\nb\r\nc 2\r\n", {"2: 1 cells", "the keys of the lines after it are read as values"}},
+      {"a\r\nb 1 c\r\nd 2\r\n", {"1: 1 cells", "the keys of the lines after it up to line 2 are"}},
+      {"a\r\nb\r\nc 1\r\nd 2 e\r\n",
+       {"1: 1 cells", "up to line 2 are", "4: 3 cells", "its last cell is a key without a value"}},
+      {"a 1 b\r\n", {"1: 3 cells", "its last cell is a key without a value"}},
+  };
+  for (const auto& [text, parts] : cases) {
+    lines.clear();
+    folder.WriteText("init\\game.xtx", text);
+    CSettingsView::Load("game");
+    std::string said;
+    for (const std::string& line : lines) {
+      EXPECT_TRUE(line.starts_with(kPrefix) && line.find(kWhy) != line.npos) << line;
+      said += line + "\n";
+    }
+    const auto named = std::ranges::count_if(
+        parts, [](const std::string& part) { return part.find(" cells") != part.npos; });
+    EXPECT_EQ(std::ssize(lines), named) << text << said;
+    for (const std::string& part : parts) EXPECT_NE(said.find(part), said.npos) << text << said;
+  }
 }
 
 TEST_F(Settings, AMissingListIsReportedAndHasNoKeys) {

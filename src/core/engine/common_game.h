@@ -563,8 +563,8 @@ class CCommonGame : public CScriptCallback, public GameHooks {
   void OnKeyDown(const WindowEvent& event);
   void OnCommandKey(int key);
   bool ClosesByKey(int key) const;
-  /// False when the game stays open.
-  bool OnClose();
+  /// False when the game stays open, as it may on the player's close but never on the system's.
+  bool OnClose(bool bySystem);
   void SwitchDisplay(bool fullScreen);
 
   // game_system_screens.cpp

@@ -41,7 +41,7 @@ void CCommonGame::WindowProc(const WindowEvent& event) {
   const auto button = static_cast<MouseButton>(event.code);
   switch (event.type) {
     case WindowEvent::kClose:
-      OnClose();
+      OnClose(event.code == kCloseBySystem);
       break;
     case WindowEvent::kMoved:
       if (!GetConfig(kConfigFullScreen)) systemFile_.GetData().windowPosition = event.position;
@@ -171,8 +171,11 @@ bool CCommonGame::ClosesByKey(int key) const {
 
 void CCommonGame::PostClose() { window_.PostClose(); }
 
-bool CCommonGame::OnClose() {
-  if (GetNestingLevel() > 0 && settings_.GetFlag("modalCannotCloseFlag", true)) return false;
+bool CCommonGame::OnClose(bool bySystem) {
+  // The system kills the process soon after it asks, and with it whatever is not yet saved.
+  if (!bySystem && GetNestingLevel() > 0 && settings_.GetFlag("modalCannotCloseFlag", true)) {
+    return false;
+  }
   // These give the sound of the click that closes, and then the music's fade, time to be heard.
   GetClock().Sleep(100);
   StopBgm();
@@ -187,9 +190,10 @@ void CCommonGame::OnLongRun() {
   const auto pressed = [this](int key) {
     return window_.HasPendingEvent(WindowEvent::kKeyDown, key) && ClosesByKey(key);
   };
+  const bool bySystem = window_.HasPendingEvent(WindowEvent::kClose, kCloseBySystem);
   const bool asked =
       window_.HasPendingEvent(WindowEvent::kClose) || pressed(kKeyF9) || pressed(kKeyEscape);
-  if (asked && levelHost_ && OnClose()) levelHost_->LeaveAllLevels();
+  if (asked && levelHost_ && OnClose(bySystem)) levelHost_->LeaveAllLevels();
 }
 
 void CCommonGame::PrepareQuit() {

@@ -31,7 +31,8 @@ class CPicture {
  public:
   /// The most pixels that a picture may have: room for a scrolling background or a battle map of
   /// many screens (4 x 4 screens is 7.7 million), while a picture that states more, however small
-  /// its file, is refused before it takes any memory. So 16 layers of the largest take 512 MB.
+  /// its file, is refused before it takes any memory. So 16 layers of the largest take 640 MB,
+  /// masks included.
   static constexpr int64_t kMaxPixels = int64_t{1} << 23;
 
   /// Whether Resize would take that size, memory permitting.

@@ -3,7 +3,7 @@
 namespace hextale {
 
 /// Turns the signals by which the system asks a program to end (SIGTERM, and SIGINT from a
-/// terminal) into close requests, which the window hands out like the close button's. Until
+/// terminal) into close requests, which the window hands out as closes by the system. Until
 /// StopCatchingCloseSignals they no longer end the process at once.
 void CatchCloseSignals();
 void StopCatchingCloseSignals();

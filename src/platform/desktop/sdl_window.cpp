@@ -97,7 +97,7 @@ void SdlWindow::CreateBackBuffer(Size size) {
 }
 
 std::optional<WindowEvent> SdlWindow::PollEvent() {
-  if (TakeCloseSignal()) return Track({WindowEvent::kClose});
+  if (TakeCloseSignal()) return Track({WindowEvent::kClose, kCloseBySystem});
   // The window manager may tell the size of the frame only after the move that it belongs to, as
   // when the window leaves full screen on a busy desktop, and that shifts the frame's corner with
   // no move of the window. Comparing before each event lets a close that comes just after find the
@@ -113,7 +113,9 @@ std::optional<WindowEvent> SdlWindow::PollEvent() {
 }
 
 bool SdlWindow::HasPendingEvent(WindowEvent::Type type, int code) const {
-  if (type == WindowEvent::kClose) return closeQueued_ || HasCloseSignal();
+  if (type == WindowEvent::kClose) {
+    return HasCloseSignal() || (code != kCloseBySystem && closeQueued_);
+  }
   return type == WindowEvent::kKeyDown && InRange(code, kKeyCount) && keyDownQueued_[code];
 }
 

@@ -37,6 +37,7 @@ bool HeadlessWindow::HasPendingEvent(WindowEvent::Type type, int code) const {
   const std::lock_guard lock(eventsMutex_);
   return std::ranges::any_of(events_, [&](const WindowEvent& event) {
     if (event.type != type) return false;
+    if (type == WindowEvent::kClose) return code != kCloseBySystem || event.code == code;
     return type != WindowEvent::kKeyDown || (event.code == code && !event.alt && !event.repeat);
   });
 }

@@ -111,7 +111,7 @@ void TrackList::PrintTitle(int number) const {
   const TextStyle style{.size = settings_.GetInt("messageFontSize", 22),
                         .color = track.heard ? settings_.GetRgb("messageColor*", {255, 255, 255})
                                              : settings_.GetRgb("cannotColor*", {128, 128, 128}),
-                        .spacing = kTitleSpacing,
+                        .spacing = settings_.GetInt("messageSpace", kTitleSpacing),
                         .lineFeed = kTitleLineFeed};
   const int spare = kTitleField - static_cast<int>(title.size()) / 2;
   const Point indent{(style.size + style.spacing) / 2 * spare, 0};

@@ -4,6 +4,7 @@
 
 #include "authoring/prose.h"
 #include "sample/art/buttons.h"
+#include "sample/art/fonts.h"
 #include "sample/art/ornaments.h"
 #include "sample/extras/extras_screens.h"
 #include "sample/sample.h"
@@ -20,7 +21,6 @@ constexpr Rect kListPanel{28, 84, 432, 440};
 constexpr Rect kPlayerPanel{476, 84, 296, 440};
 constexpr Rect kFirstRow{44, 104, 400, 50};
 constexpr int kRowStep = 58;
-constexpr int kTitleSize = 20;
 constexpr int kCursorPatterns = 2;
 constexpr Size kDigit{22, 34};
 constexpr Point kTrackAt{518, 268};
@@ -119,7 +119,7 @@ void WriteControls(Sample& sample) {
 }  // namespace
 
 void WriteMusicRoom(Sample& sample) {
-  constexpr int kTitleFieldWidth = 12 * (kTitleSize + 2);
+  constexpr int kTitleFieldWidth = 12 * kStoryFontAdvance;
   WriteTrackList(sample);
   WriteControls(sample);
   MakeBackground().Save(sample, "sys\\music_bg");
@@ -130,10 +130,11 @@ void WriteMusicRoom(Sample& sample) {
       .Set("checklisten", 1)
       .Set("cannotMusicName", ToFullWidth("Not heard yet"))
       .Set("musicPrintNumber", static_cast<int>(std::size(kTracks)))
-      .Set("messageFontSize", kTitleSize)
+      .Set("messageFontSize", kStoryFontSize)
+      .Set("messageSpace", kStoryFontSpacing)
       .Set("messageColor*", kCream.AsRgb())
       .Set("musicNamePrint*",
-           Point{(kFirstRow.w - kTitleFieldWidth) / 2, (kFirstRow.h - kTitleSize) / 2})
+           Point{(kFirstRow.w - kTitleFieldWidth) / 2, (kFirstRow.h - kStoryFontSize) / 2})
       .Set("cursorPrint*", kFirstRow.Origin())
       .Set("cursorSize*", kFirstRow.GetSize())
       .Set("cursorNextY", kRowStep)
