@@ -42,10 +42,16 @@ enum Chief : int16_t { kNettle = kRaiderPortrait + 1, kThorn };
 /// The portrait of the kingdom's nameless troops: those that are hired or won.
 inline constexpr int16_t kGuardPortrait = kThorn + 1;
 
+/// The character type of the kingdom's nameless troops of a unit type.
+constexpr int16_t Guard(UnitType type) { return static_cast<int16_t>(10 + type); }
+/// And of the enemy's.
+constexpr int16_t Raider(UnitType type) { return static_cast<int16_t>(30 + type); }
+
 /// The kingdom's soldiers, each a pilot of their own whose portrait has the same number.
 enum Soldier : int16_t {
   // The companies' and the reserve's when the campaign begins; some of them fight the first battle.
-  kTamsin = 42,
+  // They follow the raiders' nameless troops.
+  kTamsin = Raider(kUnitTypeEnd),
   kOsric,
   kLinnet,
   kPip,
@@ -72,11 +78,6 @@ constexpr art::Figure FigureOf(Character character) {
   constexpr art::Figure kFigures[] = {kPrincess, kRanger, kMage, kVeteran, kCaptain, kRival};
   return kFigures[character - kElin];
 }
-
-/// The character type of the kingdom's nameless troops of a unit type.
-constexpr int16_t Guard(UnitType type) { return static_cast<int16_t>(10 + type); }
-/// And of the enemy's.
-constexpr int16_t Raider(UnitType type) { return static_cast<int16_t>(30 + type); }
 
 enum Terrain : int16_t {
   kPlain,
