@@ -59,7 +59,7 @@ void SetReach(int reach) {
 
 /// The time of each frame of the enemy's first turn in which a decision is made; with a `reach`,
 /// every weapon has it.
-std::vector<double> TimeEnemyTurn(Player& player, std::optional<int> reach = {}) {
+std::vector<double> TimeEnemyTurn(Player& player, std::optional<int> reach) {
   player.Restart();
   StartBattle(player, kStage, kKeepMap);
   WaitForOrders(player, 1000);
