@@ -44,6 +44,13 @@ class BattleMap : public GameTest {
     StartOnMap();
   }
 
+  /// Twelve units against one, out of each other's reach, so that the turn takes a while.
+  void StartOnALongQuietTurn() {
+    for (int x = 0; x < 12; ++x) map.AddUnit(kPlayerSide, {x, 0}, Guard(kGolem)).aiMode = kAiGuard;
+    map.AddUnit(kEnemySide, {11, 11}, Raider(kGolem)).aiMode = kAiGuard;
+    StartOnMap();
+  }
+
   void Order(Cell cell) {
     ClickCell(*player, cell);
     ASSERT_TRUE(WaitForOrders(*player, 500));
@@ -118,10 +125,7 @@ TEST_F(BattleMap, ClicksOnAnEnemyShowItsArmamentsInTurn) {
 }
 
 TEST_F(BattleMap, TheAutoBattleButtonAndKeySwitchOncePerPress) {
-  // Out of each other's reach, and with enough units for the turn to take a while.
-  for (int x = 0; x < 12; ++x) map.AddUnit(kPlayerSide, {x, 0}, Guard(kGolem)).aiMode = kAiGuard;
-  map.AddUnit(kEnemySide, {11, 11}, Raider(kGolem)).aiMode = kAiGuard;
-  StartOnMap();
+  StartOnALongQuietTurn();
   for (const bool on : {true, false, true, false}) {
     ClickButton(kAutoBattleButtonRow);
     EXPECT_EQ(System().autoBattle, on);
@@ -136,9 +140,7 @@ TEST_F(BattleMap, TheAutoBattleButtonAndKeySwitchOncePerPress) {
 }
 
 TEST_F(BattleMap, AQuickTapOfAKeyCountsOnce) {
-  for (int x = 0; x < 12; ++x) map.AddUnit(kPlayerSide, {x, 0}, Guard(kGolem)).aiMode = kAiGuard;
-  map.AddUnit(kEnemySide, {11, 11}, Raider(kGolem)).aiMode = kAiGuard;
-  StartOnMap();
+  StartOnALongQuietTurn();
   for (const bool on : {true, false}) {
     player->Tap('B');
     player->Frames(2);
@@ -150,9 +152,7 @@ TEST_F(BattleMap, AQuickTapOfAKeyCountsOnce) {
 
 // A macro's taps come a few milliseconds apart, each before the next frame.
 TEST_F(BattleMap, QuickTapsInARowEachCount) {
-  for (int x = 0; x < 12; ++x) map.AddUnit(kPlayerSide, {x, 0}, Guard(kGolem)).aiMode = kAiGuard;
-  map.AddUnit(kEnemySide, {11, 11}, Raider(kGolem)).aiMode = kAiGuard;
-  StartOnMap();
+  StartOnALongQuietTurn();
   player->Tap('B');
   player->Tap('B');
   player->Frames(3);
