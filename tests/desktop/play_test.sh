@@ -117,16 +117,16 @@ shot choice
 save_in_slot 120 150 1
 expect_mode $choice
 
-# The first turn in the field: the knights charge the scouts by the stream.
+# The first turn in the field: Rowan's griffin swoops on the raiders' chief.
 until_mode $stage_card skip_and_take_first_answer
 expect_mode $talk
 until_logged "[level=0]" click 400 400
-linger 343 330 10
-click 343 330
-click 511 356
-linger 567 382 20
-click 567 382
-eventually "the knights attack" logged "命中率"
+linger 288 252 10
+click 288 252
+click 568 278
+linger 624 252 20
+click 624 252
+eventually "the griffin attacks" logged "命中率"
 until_mode $turn_banner click 740 153  # End turn
 
 # The second turn, in full screen. The window comes back while a popup is open.

@@ -327,8 +327,9 @@ class AutoBattle : public BattleMap {
   Bytes Play(int mapNumber, int seed) {
     player->Restart();
     Tactics().ResetNewGame();
-    AddForceUnit(0, kElin, 3);
-    AddPlayerUnit(Guard(kMages), 2);
+    AddForceUnit(0, kElin, 6);
+    AddForceUnit(0, kBram, 6);
+    AddPlayerUnit(Guard(kMages), 4);
     Tables().GetForce(1).active = 1;
     const UnitTable roster = Tables().playerUnits;
     StartBattle(*player, kStage, mapNumber);
@@ -384,8 +385,8 @@ TEST_F(AutoBattle, AtTheFordEndsAndRepeatsExactly) {
   EXPECT_TRUE(Play(kFordMap, 1) == first);
 }
 
-// The first battle of a new game, with nobody but the field's own troops, is a short one.
-TEST_F(AutoBattle, InTheFieldIsWonWithinThreeTurns) {
+// The first battle of a new game, with nobody but the captain, is a short one.
+TEST_F(AutoBattle, InTheFieldIsWonWithinFourTurns) {
   Start();
   StartBattle(*player, kStage, kFieldMap);
   BuildForceUnits();
@@ -396,7 +397,7 @@ TEST_F(AutoBattle, InTheFieldIsWonWithinThreeTurns) {
   for (int frame = 0; frame < 30000 && !IsOver() && !HasFailure(); ++frame) PlayFrame();
   ASSERT_TRUE(IsOver());
   EXPECT_EQ(Tactics().GetGameVar(GameVar::kVictory), 1);
-  EXPECT_LE(System().turn, 3);
+  EXPECT_LE(System().turn, 4);
 }
 
 TEST_F(AutoBattle, AtTheKeepEnds) {

@@ -81,7 +81,7 @@ TEST_F(Campaign, GoesOnFromASaveMadeAtTheHeadquarters) {
   ASSERT_EQ(Game().GetCurrentMode(), kModeHeadquarters);
   EXPECT_EQ(Tables().system.hqPage, HeadquartersPage::kUnits);
   EXPECT_EQ(Tables().system.hqForce, 1);
-  EXPECT_EQ(Tables().forces[1].CountUnits(), 3);
+  EXPECT_EQ(Tables().forces[1].CountUnits(), 1);
   Lose();
   ClickUntilMode(kNowhere, kModeSelectMessage);
 }

@@ -1,4 +1,4 @@
-// The sample's pilots: whoever may fight side by side in one of its battles is someone else.
+// The sample's pilots: whoever fights beside whom in one of its battles is shown as someone else.
 
 #include <gmock/gmock.h>
 
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/app/tactics_game.h"
+#include "game/rules/deployment.h"
 #include "sample/tactics/sample_ids.h"
 #include "support/game_test.h"
 
@@ -27,27 +28,24 @@ class SamplePilots : public GameTest {
 
   CTacticsGame& Tactics() { return static_cast<CTacticsGame&>(Game()); }
 
-  /// The character types of the player's units that the map brings: its own, and those that its
-  /// events send later.
-  std::vector<int> ListMapAllies(int map) {
+  /// The character types that the panels show for the player's units of a battle on one of the
+  /// sample's maps: those that the map brings, those that its events send later, and every company
+  /// of the army as it marches out of the headquarters.
+  std::vector<int> ListShownPilots(int map, bool withCompanies) {
     Tactics().LoadMap(kStage, map);
+    withCompanies ? BuildForceUnits() : BuildAlliesOnly();
+    if (withCompanies) PlaceMapAllies();
     std::vector<int> types;
-    for (const stMapEnemy& entry : Tables().map.entries) {
-      if (entry.side == kPlayerSide && entry.type != 0) types.push_back(entry.type);
-    }
-    for (const BattleEventRecord& event : Tables().events) {
-      if (event.IsReinforcement() && event.speaker2 == kPlayerSide) {
-        types.push_back(event.levelMin);
+    for (const stUnit& unit : Tables().battleUnits) {
+      if (unit.IsSide(kPlayerSide) && unit.state != UnitState::kFree) {
+        types.push_back(unit.GetDisplayCharacter().type);
       }
     }
-    return types;
-  }
-
-  /// The army's units, without the first battle's troops, who have joined for it alone.
-  std::vector<int> ListRoster() {
-    std::vector<int> types;
-    for (const stCharactorBase& unit : Tables().playerUnits) {
-      if (unit.weapon != 0 && unit.sortie == 0) types.push_back(unit.type);
+    // A unit that arrives later joins the allied camp, and shows its commander.
+    for (const BattleEventRecord& event : Tables().events) {
+      if (event.IsReinforcement() && event.speaker2 == kPlayerSide) {
+        types.push_back(Tables().GetForce(kAlliedCampForce).GetCommanderRecord().type);
+      }
     }
     return types;
   }
@@ -69,15 +67,15 @@ class SamplePilots : public GameTest {
   }
 };
 
-TEST_F(SamplePilots, NoTwoOfThePlayersUnitsInABattleShareAPilot) {
-  const std::vector<int> roster = ListRoster();
-  ASSERT_GE(roster.size(), 12u);
+TEST_F(SamplePilots, NoTwoOfThePlayersUnitsInABattleShowTheSamePilot) {
   // The first battle is fought by the field's own troops alone.
-  ExpectStrangers(ListMapAllies(kFieldMap), "field");
-  // Later ones by the map's troops beside any of the army's.
+  const std::vector<int> field = ListShownPilots(kFieldMap, /*withCompanies=*/false);
+  EXPECT_THAT(field, testing::ElementsAre(kRowan));
+  ExpectStrangers(field, "field");
+  // Later ones by the map's troops beside every company.
   for (const int map : {kFordMap, kKeepMap}) {
-    std::vector<int> pilots = ListMapAllies(map);
-    pilots.insert(pilots.end(), roster.begin(), roster.end());
+    const std::vector<int> pilots = ListShownPilots(map, /*withCompanies=*/true);
+    EXPECT_EQ(pilots.size(), 1 + kPersonalityForceCount);
     ExpectStrangers(pilots, map == kFordMap ? "ford" : "keep");
   }
 }
@@ -89,12 +87,26 @@ TEST_F(SamplePilots, EveryNameFitsBeforeTheKindOnAUnitsPanel) {
   }
 }
 
-TEST_F(SamplePilots, TheHeroesOfTheStoryLeadTheCompanies) {
+// Each company marches out as its leader's own unit, and the soldiers wait in the reserve.
+TEST_F(SamplePilots, TheHeroesOfTheStoryLeadTheCompaniesAndTheSoldiersWaitInTheReserve) {
+  std::set<int> inCompanies;
   for (int force = 0; force < kPersonalityForceCount; ++force) {
+    const ForceRecord& company = Tables().forces[force];
     const int hero = kElin + force;
-    EXPECT_EQ(Tables().forces[force].GetCommanderRecord().type, hero);
-    EXPECT_THAT(ListRoster(), testing::Contains(hero));
+    EXPECT_EQ(company.GetCommanderRecord().type, hero);
+    ASSERT_EQ(company.CountUnits(), 1) << hero;
+    EXPECT_EQ(Tables().playerUnits.at(company.units[0] - 1).type, hero);
+    inCompanies.insert(company.units[0] - 1);
   }
+  int reserve = 0;
+  for (int index = 0; index < kUnitTableSize; ++index) {
+    const stCharactorBase& unit = Tables().playerUnits[index];
+    if (unit.weapon == 0 || unit.sortie != 0 || inCompanies.contains(index)) continue;
+    EXPECT_GE(unit.type, kTamsin);
+    EXPECT_LT(unit.type, kSoldierEnd);
+    ++reserve;
+  }
+  EXPECT_EQ(reserve, kSoldierEnd - kTamsin);
 }
 
 }  // namespace

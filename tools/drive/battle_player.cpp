@@ -1,13 +1,16 @@
 #include "drive/battle_player.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "drive/player.h"
 #include "game/app/tactics_game.h"
 #include "game/battle/battle_map_mode.h"
 #include "game/data/battle_layout.h"
+#include "game/rules/deployment.h"
 #include "game/rules/unit_rules.h"
 #include "game/screens/headquarters/headquarters_mode.h"
+#include "game/screens/unit_list_panel_mode.h"
 #include "media/graphics/screen.h"
 
 namespace hextale {
@@ -65,14 +68,46 @@ void Order(Player& player, Cell cell) {
 
 }  // namespace
 
-void StartBattle(Player& player, int stage, int map) {
+/// Leaves the script and the screen that the game is on for the headquarters' way into a battle.
+CTacticsGame& LeaveForBattle(Player& player, int stage) {
   auto& game = dynamic_cast<CTacticsGame&>(player.GetGame());
   // The map would scroll away under a mouse that is left in a corner.
   player.Move(kScreenCentre);
   game.SetScriptRunning(false);
   game.SetGameVar(GameVar::kStage, stage);
   game.SetGameVar(GameVar::kVictory, 0);
+  return game;
+}
+
+void StartBattle(Player& player, int stage, int map) {
+  CTacticsGame& game = LeaveForBattle(player, stage);
   game.SetNextMode(game.GetModeAs<CHeadquartersMode>(kModeHeadquarters)->StartAutomaticSortie(map));
+  game.SwitchMode();
+}
+
+void StartSortie(Player& player, int stage, int map) {
+  CTacticsGame& game = LeaveForBattle(player, stage);
+  auto* headquarters = game.GetModeAs<CHeadquartersMode>(kModeHeadquarters);
+  headquarters->GetBattleMap().LoadMapOfStage(map);
+  GameTables& tables = Tables();
+  tables.system.turn = 1;
+  BuildForceUnits();
+  PlaceMapAllies();
+  headquarters->GetUnitList().Refresh(/*automaticSortie=*/false);
+  std::vector<Cell> points;
+  for (const stMapEnemy& entry : tables.map.entries) {
+    if (entry.IsDeploymentPoint()) points.push_back(entry.GetCell());
+  }
+  for (int force = 1, marched = 0; force <= kPlayerForceCount && !points.empty(); ++force) {
+    ForceRecord& company = tables.GetForce(force);
+    if (company.active < 1 || company.CountUnits() == 0) continue;
+    PlaceForce(points[marched++ % points.size()], force);
+    company.placement = ForcePlacement::kPlaced;
+  }
+  tables.map.info.computerSide[kPlayerSide] = 0;
+  tables.system.autoBattle = 0;
+  tables.system.SetPhase(BattlePhase::kBattleStart);
+  game.SetNextMode(kModeStageStart);
   game.SwitchMode();
 }
 

@@ -11,6 +11,11 @@ class Player;
 /// map's allies fight alone. The stage card is showing afterwards.
 void StartBattle(Player& player, int stage, int map);
 
+/// Does what the headquarters' sortie does when every company of the army marches out, each to the
+/// next of the map's deployment points in turn, and the map's allies join them. The stage card is
+/// showing afterwards.
+void StartSortie(Player& player, int stage, int map);
+
 /// Runs frames, clicking dialogues away, until the map takes the player's next click; false when it
 /// did not within `maxFrames`, or the battle is over.
 bool WaitForOrders(Player& player, int maxFrames);

@@ -166,6 +166,7 @@ constexpr Step kSteps[] = {
      [](Call& c) { c.Expect(PlayMiniGame(c.player, c.Int(0)), "it is not cleared"); }},
     {"seed N", [](Call& c) { SeedRandom(c.Int(0)); }},
     {"start-battle STAGE MAP", [](Call& c) { StartBattle(c.player, c.Int(0), c.Int(1)); }},
+    {"start-sortie STAGE MAP", [](Call& c) { StartSortie(c.player, c.Int(0), c.Int(1)); }},
     {"until-orders MAXFRAMES", UntilOrders},
     {"click-cell X Y", [](Call& c) { ClickCell(c.player, c.At()); }},
     {"end-turn", [](Call& c) { c.Expect(EndTurn(c.player), "the turn cannot be ended"); }},

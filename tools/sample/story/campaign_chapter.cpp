@@ -22,8 +22,12 @@ constexpr int kConsolationPoints = 500;
 constexpr int kLeaderLevel = 6;
 constexpr int kTroopLevel = 4;
 
-/// By force: the soldiers who follow each leader. Rowan has no company; the maps bring him along.
-constexpr Soldier kFollowers[][2] = {
+/// A company's leader is its first unit, and every unit that joins it later fights under the
+/// leader's name and face; so the companies march out with their leaders alone, and each soldier
+/// waits in the reserve beside those of the company they wear the colours of. Rowan has no company:
+/// the maps bring him along.
+constexpr int kCompanyCount = 4;
+constexpr Soldier kFollowers[kCompanyCount][2] = {
     {kTamsin, kOsric}, {kLinnet, kPip}, {kIsolde, kFlint}, {kHale, kAda}};
 constexpr Soldier kReserves[] = {kFen, kMabel, kGareth, kNell};
 constexpr UnitType kForHire[] = {kPikemen, kScouts, kArchers, kScorpio, kKnights,
@@ -119,14 +123,12 @@ void Campaign::SetUp() {
 }
 
 void Campaign::RaiseArmy() {
-  for (int force = 0; force < std::ssize(kFollowers); ++force) {
+  for (int force = 0; force < kCompanyCount; ++force) {
     Set(GameVar::kAppeared + force, 1);
     Set(GameVar::kSkillSlots + force, 3);
     Set(GameVar::kSkillPoints + force, 5);
     Call(kSetFUnit, {force, kElin + force, kLeaderLevel});
-    for (const Soldier soldier : kFollowers[force]) {
-      Call(kSetFUnit, {force, soldier, kTroopLevel});
-    }
+    for (const Soldier soldier : kFollowers[force]) Call(kAddUnit, {soldier, kTroopLevel});
   }
   for (const Soldier soldier : kReserves) Call(kAddUnit, {soldier, kTroopLevel});
   for (const UnitType type : kForHire) Call(kWeapEnter, {Guard(type), 0});
@@ -145,9 +147,9 @@ void Campaign::OpenHeadquarters(int map) {
 void Campaign::WriteSkirmish() {
   story_.Music("tension").Show({kMeadowRoad, {{kCaptain}, {kRanger, kSurprised}}});
   story_.Say(kRanger,
-             "Captain! Three of Corvin's raiders are guarding the nearest of his #橙turnip#白 "
-             "fields. Only three!");
-  story_.Say(kCaptain, "Then we start there, with whoever is at hand.");
+             "Captain! Two of Corvin's raiders are guarding the nearest of his #橙turnip#白 "
+             "fields. Only two!");
+  story_.Say(kCaptain, "Then my griffin and I will start there, while the companies muster.");
   story_.Say(kRanger, kHappy,
              "Click a unit, then where it should go, then whom it should hit. Or press #黄Auto#白 "
              "and look thoughtful.");
@@ -166,9 +168,11 @@ void Campaign::WriteMuster() {
     story_.Say(kPrincess, kSad, "They kept the field. Never mind: there are eleven more.");
   });
   story_.Say(kPrincess,
-             "Corvin's raiders hold the mill at Mill Ford. The Guard has grown to four companies: "
-             "#黄Recruit#白 and #黄Train#白 as you please, give each #黄company#白 its skills, and "
-             "then #黄March.");
+             "Corvin's raiders hold the mill at Mill Ford. Four #黄companies#白 stand ready, and "
+             "twelve soldiers in the reserve would march under their leaders' banners.");
+  story_.Say(kPrincess,
+             "#黄Recruit#白 and #黄Train#白 as you please, give each company its skills, and then "
+             "#黄March.");
 }
 
 void Campaign::WriteRematch() {

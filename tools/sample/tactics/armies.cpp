@@ -131,7 +131,7 @@ constexpr UnitDesign kUnitDesigns[] = {
      7,
      300,
      kMobile,
-     {"Talons", 14, 2, 8, 85, 1, 1},
+     {"Talons", 16, 2, 10, 85, 1, 1},
      {"Talons", 14, 3, 8, 90, 1, 1}},
     {kAirship,
      "Airship",

@@ -40,8 +40,8 @@ BattleEventRecord AtTurn(int16_t turn, Saying first, Saying second = {}) {
   return event;
 }
 
-BattleEventRecord Reinforcement(int16_t turn, int16_t side, int16_t type, int16_t level,
-                                Cell cell) {
+BattleEventRecord Reinforcement(int16_t turn, int16_t side, int16_t type, int16_t level, Cell cell,
+                                AiMode aiMode = kAiFighter) {
   return {.turn = turn,
           .speaker1 = BattleEventRecord::kReinforcement,
           .speaker2 = side,
@@ -50,7 +50,7 @@ BattleEventRecord Reinforcement(int16_t turn, int16_t side, int16_t type, int16_
           .varTest1 = static_cast<int16_t>(cell.x),
           .varTest2 = static_cast<int16_t>(cell.y),
           .count = 1,
-          .option = kAiFighter};
+          .option = aiMode};
 }
 
 /// A line of each soldier's, said once in a battle. A soldier in a company is shown with the
@@ -71,12 +71,6 @@ constexpr struct {
     {kKill, {kMabel, "Got him!"}},
     {kKill, {kGareth, "A clean charge!"}},
     {kKill, {kNell, R"(Loaded, aimed,\nand down.)"}},
-    {kDamaged, {kCobb, R"(It takes more than\nthat, raider.)"}},
-    {kKill, {kIvo, R"(The Sky Watch\nrides!)"}},
-    {kKill, {kSorrel, "Arrow away!"}},
-    {kDestroyed, {kKit, R"(Too slow. Far too\nslow!)"}},
-    {kDamaged, {kAgnes, R"(Hold steady, old\nstones.)"}},
-    {kKill, {kJory, R"(Sorry I'm late!)"}},
 };
 
 std::vector<BattleEventRecord> MakeCommonEvents() {
@@ -111,21 +105,20 @@ std::vector<BattleEventRecord> MakeCommonEvents() {
 
 std::vector<BattleEventRecord> MakeFieldEvents() {
   return {
-      AtTurn(1, {kRowan, R"(Only three of them.\nBeat them all, and\nthe field is ours.)"},
+      AtTurn(1, {kRowan, R"(Only two of them.\nBeat their chief and\nthe field is ours.)"},
              {kEnemySpeaker + kNettle, R"(Keep off the\nturnips!)"}),
-      AtTurn(2, {kRowan, R"(Archers shoot from\ntwo cells away.)"}),
+      AtTurn(2, {kRowan, R"(Scouts cannot reach\nme up here.)"}),
   };
 }
 
 std::vector<BattleEventRecord> MakeFordEvents() {
   constexpr int16_t kChief = kEnemySpeaker + kThorn;
   return {
-      AtTurn(1, {kRowan, R"(Raiders! Beat all\nbut two, and those\nwill run.)"},
+      AtTurn(1, {kRowan, R"(Raiders! Beat all\nbut three, and those\nwill run.)"},
              {kChief, R"(The ford is ours,\nand the flour too.)"}),
       Dialogue(kAttack, {kAnySpeaker, "Yield, and go home!"}, {kChief, "Come and make me."}),
-      AtTurn(3, {kRowan, R"(Our archers are\ncoming up the road.)"}),
-      Reinforcement(3, kPlayerSide, kJory, 2, {0, 5}),
-      Reinforcement(5, kEnemySide, Raider(kScouts), 1, {15, 4}),
+      AtTurn(3, {kChief, R"(Scouts! Up from the\nriver, and hold the\ncamp!)"}),
+      Reinforcement(3, kEnemySide, Raider(kScouts), 1, {15, 4}, kAiGuard),
   };
 }
 

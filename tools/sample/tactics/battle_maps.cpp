@@ -50,7 +50,8 @@ void AddArmy(MapBuilder& builder, int side, std::initializer_list<Troop> troops)
   }
 }
 
-/// A first battle that is won in a few turns: a small field, three raiders and no deadline.
+/// A first battle that is won in a few turns: a small field, the captain alone against two raiders,
+/// won by beating their chief, with time to spare.
 MapBuilder MakeField() {
   constexpr std::string_view kRows[] = {
       // clang-format off
@@ -65,19 +66,19 @@ MapBuilder MakeField() {
       // clang-format on
   };
   MapBuilder builder = BeginMap("Stone Lea", kRows, /*camera=*/{4, 4});
+  stMapInfo& info = builder.GetMap().info;
+  info.victoryType = VictoryType::kDefeatCommanders;
+  info.victoryCount = 1;
   builder.AddObject("Cottage", {1, 4}, kTown, kPlayerSide);
-  builder.AddObject("Barn", {9, 2}, kTown, kEnemySide);
+  builder.AddObject("Barn", {9, 2}, kTown, kNobody);
 
-  AddArmy(builder, kPlayerSide,
-          {{{2, 3}, kRowan, 4}, {{3, 4}, kTamsin, 3}, {{2, 5}, kLinnet, 3}, {{3, 2}, kOsric, 3}});
+  AddArmy(builder, kPlayerSide, {{{2, 3}, kRowan, 5}});
   AddArmy(builder, kEnemySide,
-          {{{8, 3}, kNettle, 1, kAiFighter},
-           {{7, 5}, Raider(kScouts), 1, kAiFighter},
-           {{9, 4}, Raider(kArchers), 1, kAiWaryFighter}});
+          {{{8, 3}, kNettle, 1, kAiFighter}, {{9, 4}, Raider(kScouts), 1, kAiGuard}});
   return builder;
 }
 
-/// Won once only two raiders are left, so that nobody has to hunt stragglers down.
+/// Won once only three raiders are left, so that nobody has to hunt stragglers down.
 MapBuilder MakeFord() {
   constexpr std::string_view kRows[] = {
       // clang-format off
@@ -97,7 +98,7 @@ MapBuilder MakeFord() {
   MapBuilder builder = BeginMap("Mill Ford", kRows, /*camera=*/{5, 5});
   stMapInfo& info = builder.GetMap().info;
   info.victoryType = VictoryType::kReduceEnemies;
-  info.victoryCount = 2;
+  info.victoryCount = 3;
   info.turnLimit = 20;
 
   builder.AddObject("Manor", {1, 5}, kCastle, kPlayerSide);
@@ -109,19 +110,12 @@ MapBuilder MakeFord() {
   builder.AddObject("Camp", {14, 5}, kCastle, kEnemySide);
   for (const Cell cell : {Cell{4, 2}, Cell{3, 8}}) builder.AddDeploymentPoint(cell);
 
-  AddArmy(builder, kPlayerSide,
-          {{{2, 5}, kRowan, 4},
-           {{3, 4}, kCobb, 3},
-           {{3, 5}, kIvo, 3},
-           {{3, 6}, kSorrel, 3},
-           {{5, 7}, kKit, 3}});
+  AddArmy(builder, kPlayerSide, {{{2, 5}, kRowan, 4}});
   AddArmy(builder, kEnemySide,
           {{{12, 3}, kThorn, 2, kAiWaryGuard},
            {{6, 5}, Raider(kPikemen), 1, kAiGuard},
            {{8, 5}, Raider(kPikemen), 1, kAiFighter},
            {{9, 4}, Raider(kArchers), 1, kAiWaryFighter},
-           {{13, 6}, Raider(kScouts), 1, kAiFighter},
-           {{14, 6}, Raider(kArchers), 1, kAiFighter},
            {{6, 2}, Raider(kScouts), 1, kAiCapturer},
            {{12, 2}, Raider(kPikemen), 1, kAiWaryCapturer}});
   return builder;
@@ -164,8 +158,7 @@ MapBuilder MakeKeep() {
     builder.AddDeploymentPoint(cell);
   }
 
-  AddArmy(builder, kPlayerSide,
-          {{{4, 8}, kRowan, 5}, {{6, 7}, kAgnes, 4}, {{6, 8}, kCobb, 4}, {{5, 8}, kSorrel, 4}});
+  AddArmy(builder, kPlayerSide, {{{4, 8}, kRowan, 5}});
   AddArmy(builder, kEnemySide,
           {{{16, 4}, kCorvin, 4, kAiGuard},
            {{13, 5}, Raider(kGolem), 2, kAiWaryGuard},

@@ -49,8 +49,8 @@ constexpr int16_t Raider(UnitType type) { return static_cast<int16_t>(30 + type)
 
 /// The kingdom's soldiers, each a pilot of their own whose portrait has the same number.
 enum Soldier : int16_t {
-  // The companies' and the reserve's when the campaign begins; some of them fight the first battle.
-  // They follow the raiders' nameless troops.
+  // The reserve when the campaign begins: the first eight would follow the leaders of the four
+  // companies, the last four whoever takes them. They follow the raiders' nameless troops.
   kTamsin = Raider(kUnitTypeEnd),
   kOsric,
   kLinnet,
@@ -63,13 +63,6 @@ enum Soldier : int16_t {
   kMabel,
   kGareth,
   kNell,
-  // Rowan's own, whom the later maps bring along beside the companies.
-  kCobb,
-  kIvo,
-  kSorrel,
-  kKit,
-  kAgnes,
-  kJory,
   kSoldierEnd,
 };
 

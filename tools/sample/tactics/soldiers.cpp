@@ -19,13 +19,13 @@ constexpr Color kDark = kSkin.Mixed(kWood, 0.65);
 constexpr Color kFair = kSkin.Lighter(0.2);
 constexpr Color kGrey = kStone.Lighter(0.35);
 
-// Each company wears its leader's colour; the reserve and Rowan's own wear the kingdom's.
+// Each soldier wears the colour of the company that they would join; the last four wear the
+// kingdom's.
 constexpr Color kCrownGuard = kSea.Lighter(0.15);
 constexpr Color kRangers = kLeaf;
 constexpr Color kStarCircle = kPlum.Lighter(0.12);
 constexpr Color kOldPikes = kGold.Mixed(kWood, 0.5);
 constexpr Color kReserve = kRoyal;
-constexpr Color kSkyWatch = kNavy.Lighter(0.2);
 
 constexpr SoldierDesign kSoldiers[] = {
     {kTamsin,
@@ -76,30 +76,6 @@ constexpr SoldierDesign kSoldiers[] = {
      kOnager,
      {"Nell", kSkin, kWood, kWood, kBob, kNone, kJerkin, kReserve, kNavy, kStone, kEmptyHanded, 0.9,
       1.0}},
-    {kCobb,
-     kPikemen,
-     {"Cobb", kDark, kWood, kNight, kBearded, kNone, kArmour, kSkyWatch, kNavy, kSteel, kSpear,
-      1.16, 0.62}},
-    {kIvo,
-     kKnights,
-     {"Ivo", kFair, kRoyal, kParchment, kTousled, kNone, kArmour, kSkyWatch, kNavy, kGold, kSword,
-      1.0, 0.9}},
-    {kSorrel,
-     kArchers,
-     {"Sorrel", kSkin, kLeaf, kEmber.Mixed(kWood, 0.5), kPonytail, kFeather, kJerkin, kSkyWatch,
-      kNavy, kSand, kBow, 0.86, 1.0}},
-    {kKit,
-     kScouts,
-     {"Kit", kTanned, kGold, kSand.Darker(0.2), kBob, kNone, kJerkin, kSkyWatch, kNavy, kWood,
-      kEmptyHanded, 0.82, 1.1}},
-    {kAgnes,
-     kGolem,
-     {"Agnes", kFair, kSea, kGrey, kBob, kNone, kArmour, kSkyWatch, kNavy, kStone, kEmptyHanded,
-      1.1, 0.9}},
-    {kJory,
-     kArchers,
-     {"Jory", kTanned, kSea, kWood.Darker(0.2), kSwept, kFeather, kJerkin, kSkyWatch, kNavy, kSand,
-      kBow, 0.9, 0.85}},
 };
 static_assert(std::size(kSoldiers) == kSoldierEnd - kTamsin);
 
