@@ -8,6 +8,7 @@
 
 #include "game/app/tactics_game.h"
 #include "game/rules/deployment.h"
+#include "game/rules/unit_sheet.h"
 #include "sample/tactics/sample_ids.h"
 #include "support/game_test.h"
 
@@ -37,9 +38,13 @@ class SamplePilots : public GameTest {
     if (withCompanies) PlaceMapAllies();
     std::vector<int> types;
     for (const stUnit& unit : Tables().battleUnits) {
-      if (unit.IsSide(kPlayerSide) && unit.state != UnitState::kFree) {
-        types.push_back(unit.GetDisplayCharacter().type);
-      }
+      if (!unit.IsSide(kPlayerSide) || unit.state == UnitState::kFree) continue;
+      // The portrait and the emblem come from one record, and the name on the panel from another.
+      const int shown = unit.GetDisplayCharacter().type;
+      const stCharactorBase* named = DescribeUnit(unit).commander;
+      EXPECT_EQ(named ? named->type : 0, shown)
+          << "a unit's name is not its face's, on map " << map;
+      types.push_back(shown);
     }
     // A unit that arrives later joins the allied camp, and shows its commander.
     for (const BattleEventRecord& event : Tables().events) {
