@@ -42,9 +42,9 @@ std::array<MissionRecord, kAreaMissionSlots> MakeKeepMissions() {
             .targetType = kElin,
             .rewardKind = MissionReward::kSkill,
             .rewardValue = kFortune},
-           {.text = Field("Beat five\nraiders."),
+           {.text = Field("Beat four\nraiders."),
             .condition = MissionCondition::kDestroyCount,
-            .count = 5,
+            .count = 4,
             .rewardKind = MissionReward::kPoints,
             .rewardValue = 300}}};
 }
@@ -75,7 +75,7 @@ void AddAreas(TacticsSample& tactics) {
        .map = kFordMap,
        .name = Field("Mill Ford"),
        .stars = 2,
-       .maxForces = 2,
+       .maxForces = 4,
        .title = Field("Ford"),
        .points = 300,
        .description = Field("Raiders have crossed the\nriver and seized the\nmill. Drive them "

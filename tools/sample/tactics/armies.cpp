@@ -177,14 +177,14 @@ constexpr UnitDesign kUnitDesigns[] = {
      kSoaring,
      kFlier,
      5,
-     150,
-     20,
+     120,
+     15,
      10,
      6,
      600,
      kMobile,
-     {"Flame", 22, 2, 8, 85, 1, 1, kAttackIgnoresTerrain},
-     {"Fangs", 36, 1, 8, 85, 1, 1}},
+     {"Flame", 16, 2, 8, 85, 1, 1, kAttackIgnoresTerrain},
+     {"Fangs", 28, 1, 8, 85, 1, 1}},
 };
 
 struct Leader {

@@ -160,14 +160,11 @@ MapBuilder MakeKeep() {
 
   AddArmy(builder, kPlayerSide, {{{4, 8}, kRowan, 5}});
   AddArmy(builder, kEnemySide,
-          {{{16, 4}, kCorvin, 4, kAiGuard},
+          {{{16, 4}, kCorvin, 3, kAiFighter},
            {{13, 5}, Raider(kGolem), 2, kAiWaryGuard},
-           {{14, 4}, Raider(kOnager), 1, kAiGuard},
            {{12, 7}, Raider(kKnights), 2, kAiFighter},
            {{11, 6}, Raider(kArchers), 2, kAiWaryFighter},
-           {{13, 3}, Raider(kAirship), 1, kAiWaryFighter},
-           {{13, 10}, Raider(kPikemen), 2, kAiCapturer},
-           {{9, 3}, Raider(kScouts), 2, kAiWaryCapturer}});
+           {{13, 10}, Raider(kPikemen), 2, kAiCapturer}});
   return builder;
 }
 
