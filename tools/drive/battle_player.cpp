@@ -10,7 +10,6 @@
 #include "game/rules/deployment.h"
 #include "game/rules/unit_rules.h"
 #include "game/screens/headquarters/headquarters_mode.h"
-#include "game/screens/unit_list_panel_mode.h"
 #include "media/graphics/screen.h"
 
 namespace hextale {
@@ -87,13 +86,8 @@ void StartBattle(Player& player, int stage, int map) {
 
 void StartSortie(Player& player, int stage, int map) {
   CTacticsGame& game = LeaveForBattle(player, stage);
-  auto* headquarters = game.GetModeAs<CHeadquartersMode>(kModeHeadquarters);
-  headquarters->GetBattleMap().LoadMapOfStage(map);
+  game.GetModeAs<CHeadquartersMode>(kModeHeadquarters)->PrepareSortieMap(map);
   GameTables& tables = Tables();
-  tables.system.turn = 1;
-  BuildForceUnits();
-  PlaceMapAllies();
-  headquarters->GetUnitList().Refresh(/*automaticSortie=*/false);
   std::vector<Cell> points;
   for (const stMapEnemy& entry : tables.map.entries) {
     if (entry.IsDeploymentPoint()) points.push_back(entry.GetCell());
@@ -104,10 +98,7 @@ void StartSortie(Player& player, int stage, int map) {
     PlaceForce(points[marched++ % points.size()], force);
     company.placement = ForcePlacement::kPlaced;
   }
-  tables.map.info.computerSide[kPlayerSide] = 0;
-  tables.system.autoBattle = 0;
-  tables.system.SetPhase(BattlePhase::kBattleStart);
-  game.SetNextMode(kModeStageStart);
+  game.SetNextMode(CHeadquartersMode::StartSortieBattle());
   game.SwitchMode();
 }
 

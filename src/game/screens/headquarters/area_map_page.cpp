@@ -3,11 +3,8 @@
 #include <fmt/core.h>
 
 #include "game/app/tactics_game.h"
-#include "game/battle/battle_map_mode.h"
 #include "game/rules/army.h"
-#include "game/rules/deployment.h"
 #include "game/screens/headquarters/headquarters_mode.h"
-#include "game/screens/unit_list_panel_mode.h"
 
 namespace hextale {
 namespace {
@@ -44,21 +41,12 @@ int AreaMapPage::Calc() {
     hovered_ = area;
     if (!screen_.IsLeftClicked() || !button.IsPressed()) continue;
     screen_.PlayDecideSound();
-    PrepareSortieMap(area->map);
+    screen_.PrepareSortieMap(area->map);
     Tables().system.location = number;
     screen_.OpenPage(HeadquartersPage::kSortie);
     break;
   }
   return kNoMode;
-}
-
-void AreaMapPage::PrepareSortieMap(int map) const {
-  screen_.GetBattleMap().LoadMapOfStage(map);
-  // Or the deployment screen would show the turn in which the last battle ended.
-  Tables().system.turn = 1;
-  BuildForceUnits();
-  PlaceMapAllies();
-  GetUnitList().Refresh(/*automaticSortie=*/false);
 }
 
 void AreaMapPage::Print() {

@@ -23,7 +23,6 @@ class AreaMapPage : public HeadquartersPageBase {
     CImageButton button;
   };
 
-  void PrepareSortieMap(int map) const;
   void DrawLocationInfo(const AreaBaseRecord& area) const;
   void DrawStars(int halves) const;
   void DrawMissions(const AreaBaseRecord& area) const;

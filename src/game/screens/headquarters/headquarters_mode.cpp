@@ -116,6 +116,22 @@ int CHeadquartersMode::StartAutomaticSortie(int map) {
   return kModeStageStart;
 }
 
+void CHeadquartersMode::PrepareSortieMap(int map) const {
+  GetBattleMap().LoadMapOfStage(map);
+  // Or the deployment screen would show the turn in which the last battle ended.
+  Tables().system.turn = 1;
+  BuildForceUnits();
+  PlaceMapAllies();
+  GetUnitList().Refresh(/*automaticSortie=*/false);
+}
+
+int CHeadquartersMode::StartSortieBattle() {
+  Tables().map.info.computerSide[kPlayerSide] = 0;
+  Tables().system.autoBattle = 0;
+  Tables().system.SetPhase(BattlePhase::kBattleStart);
+  return kModeStageStart;
+}
+
 void CHeadquartersMode::CalcTabs() {
   const int current = TabOf(Tables().system.hqPage);
   for (int tab = 0; tab < TabOf(HeadquartersPage::kSpecialParts); ++tab) {

@@ -27,6 +27,11 @@ class CHeadquartersMode : public CButtonScreenModeBase {
 
   /// Readies a battle on that map of the stage for its allies alone. Gives the mode that starts it.
   int StartAutomaticSortie(int map);
+  /// Loads that map of the stage for a sortie: the forces' units wait off the map for their
+  /// deployment, and the map's allies stand on it.
+  void PrepareSortieMap(int map) const;
+  /// Begins the battle of a sortie, with the player in command. Gives the mode that starts it.
+  static int StartSortieBattle();
 
   // What the pages use.
   void OpenPage(HeadquartersPage page);

@@ -38,7 +38,8 @@ void SortiePage::UpdateButtons() {
 
 int SortiePage::Calc() {
   if (question_.IsOpen()) {
-    return question_.Calc() == QuestionBox::Answer::kYes ? StartBattle() : kNoMode;
+    return question_.Calc() == QuestionBox::Answer::kYes ? CHeadquartersMode::StartSortieBattle()
+                                                         : kNoMode;
   }
   if (force_.CalcArrows()) UpdateButtons();
   force_.CalcSlots(/*clickable=*/false);
@@ -74,13 +75,6 @@ void SortiePage::AskToStart() {
   } else {
     question_.Ask(QuestionBox::BoxSize::kSmall, "戦闘を開始しますか？");
   }
-}
-
-int SortiePage::StartBattle() const {
-  Tables().map.info.computerSide[kPlayerSide] = 0;
-  Tables().system.autoBattle = 0;
-  Tables().system.SetPhase(BattlePhase::kBattleStart);
-  return kModeStageStart;
 }
 
 void SortiePage::AbandonSortie() const {

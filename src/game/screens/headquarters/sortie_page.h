@@ -20,7 +20,6 @@ class SortiePage : public HeadquartersPageBase {
   void UpdateButtons();
   void CancelPlacement();
   void AskToStart();
-  int StartBattle() const;
   void AbandonSortie() const;
 
   ForceView force_;
