@@ -65,8 +65,6 @@ void Order(Player& player, Cell cell) {
   WaitForOrders(player, kLongestWait);
 }
 
-}  // namespace
-
 /// Leaves the script and the screen that the game is on for the headquarters' way into a battle.
 CTacticsGame& LeaveForBattle(Player& player, int stage) {
   auto& game = dynamic_cast<CTacticsGame&>(player.GetGame());
@@ -77,6 +75,8 @@ CTacticsGame& LeaveForBattle(Player& player, int stage) {
   game.SetGameVar(GameVar::kVictory, 0);
   return game;
 }
+
+}  // namespace
 
 void StartBattle(Player& player, int stage, int map) {
   CTacticsGame& game = LeaveForBattle(player, stage);
