@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <numeric>
 #include <set>
 #include <string>
 #include <vector>
@@ -99,19 +100,20 @@ TEST_F(SamplePilots, TheHeroesOfTheStoryLeadTheCompaniesAndTheSoldiersWaitInTheR
     const ForceRecord& company = Tables().forces[force];
     const int hero = kElin + force;
     EXPECT_EQ(company.GetCommanderRecord().type, hero);
-    ASSERT_EQ(company.CountUnits(), 1) << hero;
+    EXPECT_EQ(company.CountUnits(), 1) << hero;
     EXPECT_EQ(Tables().playerUnits.at(company.units[0] - 1).type, hero);
     inCompanies.insert(company.units[0] - 1);
   }
-  int reserve = 0;
+  std::vector<int> reserve;
   for (int index = 0; index < kUnitTableSize; ++index) {
     const stCharactorBase& unit = Tables().playerUnits[index];
-    if (unit.weapon == 0 || unit.sortie != 0 || inCompanies.contains(index)) continue;
-    EXPECT_GE(unit.type, kTamsin);
-    EXPECT_LT(unit.type, kSoldierEnd);
-    ++reserve;
+    if (unit.weapon != 0 && unit.sortie == 0 && !inCompanies.contains(index)) {
+      reserve.push_back(unit.type);
+    }
   }
-  EXPECT_EQ(reserve, kSoldierEnd - kTamsin);
+  std::vector<int> soldiers(kSoldierEnd - kTamsin);
+  std::iota(soldiers.begin(), soldiers.end(), int{kTamsin});
+  EXPECT_THAT(reserve, testing::UnorderedElementsAreArray(soldiers));
 }
 
 }  // namespace
