@@ -87,6 +87,8 @@ std::vector<BattleEventRecord> MakeCommonEvents() {
       gloomyElin,
       Dialogue(kKill, {kRowan, "One fewer. Press on!"}, {kAnySpeaker}),
       Dialogue(kKill, {kWren, R"(Did you see that\nshot?)"}, {kAnySpeaker}),
+      Dialogue(kKill, {kMaren, R"(The stars said you\nwould fall.)"}, {kAnySpeaker}),
+      Dialogue(kDamaged, {kBram, R"(Bah! I've had worse\nfrom my own goat.)"}),
       Dialogue(kWait, {kRowan, R"(I'll keep watch\nfrom up here.)"}),
       Dialogue(kDestroyed, {kRowan, R"(My griffin is hurt.\nHold on without me!)"}),
       Dialogue(kDestroyed, {kElin, R"(Forgive me. I must\nwithdraw.)"}),
