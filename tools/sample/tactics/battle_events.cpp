@@ -131,7 +131,8 @@ std::vector<BattleEventRecord> MakeKeepEvents() {
   challenge.option = 1;  // Corvin speaks first.
   return {
       challenge,
-      AtTurn(-30, {kElin, "みんな、あと少しです！"}, {kRowan, R"(You heard her.\nNearly there!)"}),
+      AtTurn(-30, {kElin, R"(Everyone, one more\npush!)"},
+             {kRowan, R"(You heard her.\nNearly there!)"}),
       Reinforcement(4, kEnemySide, Raider(kGriffin), 2, {13, 2}),
   };
 }
