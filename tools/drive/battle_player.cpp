@@ -84,7 +84,7 @@ void StartBattle(Player& player, int stage, int map) {
   game.SwitchMode();
 }
 
-void StartSortie(Player& player, int stage, int map) {
+bool StartSortie(Player& player, int stage, int map, std::span<const int> companies) {
   CTacticsGame& game = LeaveForBattle(player, stage);
   game.GetModeAs<CHeadquartersMode>(kModeHeadquarters)->PrepareSortieMap(map);
   GameTables& tables = Tables();
@@ -92,14 +92,18 @@ void StartSortie(Player& player, int stage, int map) {
   for (const stMapEnemy& entry : tables.map.entries) {
     if (entry.IsDeploymentPoint()) points.push_back(entry.GetCell());
   }
-  for (int force = 1, marched = 0; force <= kPlayerForceCount && !points.empty(); ++force) {
+  if (companies.size() > points.size()) return false;
+  for (size_t i = 0; i < companies.size(); ++i) {
+    const int force = companies[i];
+    if (force < 1 || force > kPlayerForceCount) return false;
     ForceRecord& company = tables.GetForce(force);
-    if (company.active < 1 || company.CountUnits() == 0) continue;
-    PlaceForce(points[marched++ % points.size()], force);
+    if (company.active < 1 || company.CountUnits() == 0) return false;
+    PlaceForce(points[i], force);
     company.placement = ForcePlacement::kPlaced;
   }
   game.SetNextMode(CHeadquartersMode::StartSortieBattle());
   game.SwitchMode();
+  return true;
 }
 
 bool WaitForOrders(Player& player, int maxFrames) {

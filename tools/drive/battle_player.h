@@ -1,6 +1,8 @@
 // Plays the tactics game's battles through a Player.
 #pragma once
 
+#include <span>
+
 #include "game/data/unit_records.h"
 
 namespace hextale {
@@ -11,10 +13,10 @@ class Player;
 /// map's allies fight alone. The stage card is showing afterwards.
 void StartBattle(Player& player, int stage, int map);
 
-/// Does what the headquarters' sortie does when every company of the army marches out, each to the
-/// next of the map's deployment points in turn, and the map's allies join them. The stage card is
-/// showing afterwards.
-void StartSortie(Player& player, int stage, int map);
+/// Does what the headquarters' sortie does when those companies (numbers from 1) march out, each to
+/// the next of the map's deployment points, and the map's allies join them. The stage card is
+/// showing afterwards. False, and no battle begun, when a company has no units or no point is left.
+bool StartSortie(Player& player, int stage, int map, std::span<const int> companies);
 
 /// Runs frames, clicking dialogues away, until the map takes the player's next click; false when it
 /// did not within `maxFrames`, or the battle is over.

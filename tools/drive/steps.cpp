@@ -48,6 +48,14 @@ struct Call {
   std::string failure;
 };
 
+/// The companies are a row of digits, such as 14 for the first and the fourth.
+void StartSortieStep(Call& c) {
+  std::vector<int> companies;
+  for (const char digit : c.words[2]) companies.push_back(digit - '0');
+  c.Expect(StartSortie(c.player, c.Int(0), c.Int(1), companies),
+           "a company is empty, or the map has no point left for it");
+}
+
 void UntilMode(Call& c) {
   c.player.UntilMode(c.Mode(0), c.Int(1));
   c.ExpectMode(c.Mode(0));
@@ -166,7 +174,7 @@ constexpr Step kSteps[] = {
      [](Call& c) { c.Expect(PlayMiniGame(c.player, c.Int(0)), "it is not cleared"); }},
     {"seed N", [](Call& c) { SeedRandom(c.Int(0)); }},
     {"start-battle STAGE MAP", [](Call& c) { StartBattle(c.player, c.Int(0), c.Int(1)); }},
-    {"start-sortie STAGE MAP", [](Call& c) { StartSortie(c.player, c.Int(0), c.Int(1)); }},
+    {"start-sortie STAGE MAP COMPANIES", StartSortieStep},
     {"until-orders MAXFRAMES", UntilOrders},
     {"click-cell X Y", [](Call& c) { ClickCell(c.player, c.At()); }},
     {"end-turn", [](Call& c) { c.Expect(EndTurn(c.player), "the turn cannot be ended"); }},

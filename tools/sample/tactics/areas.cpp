@@ -75,24 +75,25 @@ void AddAreas(TacticsSample& tactics) {
        .map = kFordMap,
        .name = Field("Mill Ford"),
        .stars = 2,
-       .maxForces = 4,
+       .maxForces = 2,
        .title = Field("Ford"),
        .points = 300,
        .description = Field("Raiders have crossed the\nriver and seized the\nmill. Drive them "
                             "back\nbefore the harvest burns.")},
       MakeFordMissions());
-  AddLocation(tactics.GetTables(),
-              {.buttonX = 240,
-               .buttonY = 104,
-               .map = kKeepMap,
-               .name = Field("Crow Keep"),
-               .stars = 6,
-               .maxForces = 4,
-               .title = Field("Keep"),
-               .points = 600,
-               .description = Field("Corvin waits behind the\nwalls of the old border\nfort. Bring "
-                                    "archers: his\ndrake rules the sky.")},
-              MakeKeepMissions());
+  AddLocation(
+      tactics.GetTables(),
+      {.buttonX = 240,
+       .buttonY = 104,
+       .map = kKeepMap,
+       .name = Field("Crow Keep"),
+       .stars = 6,
+       .maxForces = 4,
+       .title = Field("Keep"),
+       .points = 600,
+       .description = Field("Corvin holds the old\nborder fort, and rides\nout on his drake. "
+                            "Bring\narchers for the sky.")},
+      MakeKeepMissions());
 }
 
 }  // namespace hextale

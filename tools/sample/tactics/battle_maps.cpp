@@ -164,7 +164,9 @@ MapBuilder MakeKeep() {
            {{13, 5}, Raider(kGolem), 2, kAiWaryGuard},
            {{12, 7}, Raider(kKnights), 2, kAiFighter},
            {{11, 6}, Raider(kArchers), 2, kAiWaryFighter},
-           {{13, 10}, Raider(kPikemen), 2, kAiCapturer}});
+           {{13, 3}, Raider(kAirship), 1, kAiWaryFighter},
+           {{13, 10}, Raider(kPikemen), 2, kAiCapturer},
+           {{9, 3}, Raider(kScouts), 2, kAiWaryCapturer}});
   return builder;
 }
 
