@@ -27,7 +27,13 @@ struct Troop {
   AiMode aiMode = kAiFighter;
 };
 
-MapBuilder BeginMap(std::string_view name, std::span<const std::string_view> rows, Cell camera) {
+struct Goal {
+  VictoryType type;
+  int16_t count;
+};
+
+MapBuilder BeginMap(std::string_view name, std::span<const std::string_view> rows, Cell camera,
+                    Goal goal) {
   const Size size{static_cast<int>(rows[0].size()), static_cast<int>(rows.size())};
   MapBuilder builder(name, size, kPlain);
   for (int y = 0; y < size.h; ++y) {
@@ -37,6 +43,9 @@ MapBuilder BeginMap(std::string_view name, std::span<const std::string_view> row
   start.x = camera.x;
   start.y = camera.y;
   start.facing = kFacingEast;
+  stMapInfo& info = builder.GetMap().info;
+  info.victoryType = goal.type;
+  info.victoryCount = goal.count;
   return builder;
 }
 
@@ -65,10 +74,8 @@ MapBuilder MakeField() {
       "fff.hh.~..ff",
       // clang-format on
   };
-  MapBuilder builder = BeginMap("Stone Lea", kRows, /*camera=*/{4, 4});
-  stMapInfo& info = builder.GetMap().info;
-  info.victoryType = VictoryType::kDefeatCommanders;
-  info.victoryCount = 1;
+  MapBuilder builder =
+      BeginMap("Stone Lea", kRows, /*camera=*/{4, 4}, {VictoryType::kDefeatCommanders, 1});
   builder.AddObject("Cottage", {1, 4}, kTown, kPlayerSide);
   builder.AddObject("Barn", {9, 2}, kTown, kNobody);
 
@@ -95,11 +102,9 @@ MapBuilder MakeFord() {
       "ffff...LLL.fff^^",
       // clang-format on
   };
-  MapBuilder builder = BeginMap("Mill Ford", kRows, /*camera=*/{5, 5});
-  stMapInfo& info = builder.GetMap().info;
-  info.victoryType = VictoryType::kReduceEnemies;
-  info.victoryCount = 3;
-  info.turnLimit = 20;
+  MapBuilder builder =
+      BeginMap("Mill Ford", kRows, /*camera=*/{5, 5}, {VictoryType::kReduceEnemies, 3});
+  builder.GetMap().info.turnLimit = 20;
 
   builder.AddObject("Manor", {1, 5}, kCastle, kPlayerSide);
   builder.AddObject("Farm", {2, 3}, kTown, kPlayerSide);
@@ -141,10 +146,8 @@ MapBuilder MakeKeep() {
       "ff.hh..ff~fff.ff.fff",
       // clang-format on
   };
-  MapBuilder builder = BeginMap("Crow Keep", kRows, /*camera=*/{5, 8});
-  stMapInfo& info = builder.GetMap().info;
-  info.victoryType = VictoryType::kDefeatCommanders;
-  info.victoryCount = 1;
+  MapBuilder builder =
+      BeginMap("Crow Keep", kRows, /*camera=*/{5, 8}, {VictoryType::kDefeatCommanders, 1});
 
   builder.AddObject("Outpost", {1, 9}, kCastle, kPlayerSide);
   builder.AddObject("Farm", {6, 6}, kTown, kPlayerSide);
