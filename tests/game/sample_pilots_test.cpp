@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "game/app/tactics_game.h"
-#include "game/rules/deployment.h"
 #include "game/rules/unit_sheet.h"
+#include "game/screens/headquarters/headquarters_mode.h"
 #include "sample/tactics/sample_ids.h"
 #include "support/game_test.h"
 
@@ -34,9 +34,13 @@ class SamplePilots : public GameTest {
   /// sample's maps: those that the map brings, those that its events send later, and every company
   /// of the army as it marches out of the headquarters.
   std::vector<int> ListShownPilots(int map, bool withCompanies) {
-    Tactics().LoadMap(kStage, map);
-    withCompanies ? BuildForceUnits() : BuildAlliesOnly();
-    if (withCompanies) PlaceMapAllies();
+    // As the headquarters ready the map, for a sortie or for the map's allies alone.
+    auto& headquarters = *Tactics().GetModeAs<CHeadquartersMode>(kModeHeadquarters);
+    if (withCompanies) {
+      headquarters.PrepareSortieMap(map);
+    } else {
+      headquarters.StartAutomaticSortie(map);
+    }
     std::vector<int> types;
     for (const stUnit& unit : Tables().battleUnits) {
       if (!unit.IsSide(kPlayerSide) || unit.state == UnitState::kFree) continue;
