@@ -586,7 +586,6 @@ class CCommonGame : public CScriptCallback, public GameHooks {
   // game_script.cpp
   void CreateScripts();
   void RunScriptFrame();
-  ScriptYieldCode RunCurrentScript();
   void ActOnYield(ScriptYieldCode yield);
   void HaltScript();
   void EndGame();

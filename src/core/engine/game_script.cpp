@@ -84,10 +84,8 @@ void CCommonGame::StartNewGame(bool stopMusic, int variable, int32_t value) {
 void CCommonGame::RunScriptFrame() {
   scripts_->failedChanges.clear();
   scripts_->comesRound = false;
-  while (scripts_->running && !scripts_->comesRound) ActOnYield(RunCurrentScript());
+  while (scripts_->running && !scripts_->comesRound) ActOnYield(GetCurrentScriptVM().Run());
 }
-
-ScriptYieldCode CCommonGame::RunCurrentScript() { return GetCurrentScriptVM().Run(); }
 
 void CCommonGame::ActOnYield(ScriptYieldCode yield) {
   using enum ScriptYieldCode;

@@ -74,7 +74,7 @@ bool CScriptVM::IsLoaded(std::string_view path) const {
 bool CScriptVM::Contains(const ScriptPosition& position) const { return LiesIn(code_, position); }
 
 bool CScriptVM::CouldLoad(std::string_view path, const ScriptPosition& position) const {
-  if (IsLoaded(path)) return LiesIn(code_, position);
+  if (IsLoaded(path)) return Contains(position);
   ScriptCode code;
   return code.Load(path, capacity_, keys_) && LiesIn(code, position);
 }

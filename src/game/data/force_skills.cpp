@@ -29,10 +29,6 @@ int SkillBonuses::Against(SkillBonus bonus, int targetClass) const {
 
 int SumForceSkillBonus(const stUnit& unit, int index) { return SkillBonuses(unit).Sum(index); }
 
-int SumRosterSkillBonus(const stCharactorBase& pilot, int index) {
-  return SkillBonuses(pilot).Sum(index);
-}
-
 bool HasForceSkillFlag(const stUnit& unit, SkillFlag flag) {
   if (!unit.IsSide(kPlayerSide) || unit.forceNo == 0) return false;
   const ForceRecord& force = Tables().GetForce(unit.forceNo);

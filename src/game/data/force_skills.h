@@ -27,7 +27,6 @@ class SkillBonuses {
 };
 
 int SumForceSkillBonus(const stUnit& unit, int index);
-int SumRosterSkillBonus(const stCharactorBase& pilot, int index);
 
 bool HasForceSkillFlag(const stUnit& unit, SkillFlag flag);
 

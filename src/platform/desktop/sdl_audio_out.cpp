@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/audio_mixer.h"
+#include "platform/platform.h"
 #include "platform/reopening_audio_out.h"
 
 namespace hextale {
@@ -117,7 +118,7 @@ std::unique_ptr<AudioOut> OpenSdlAudioOut(Clock& clock, AudioMixer& mixer) {
   auto out = std::make_unique<SdlAudioOut>();
   if (out->Open(clock, mixer)) return out;
   SDL_LogDebug(SDL_LOG_CATEGORY_APPLICATION, "No sound: %s", SDL_GetError());
-  std::fputs("There is no sound device: the game runs without sound.\n", stderr);
+  ErrorLine("There is no sound device: the game runs without sound.");
   return nullptr;
 }
 
