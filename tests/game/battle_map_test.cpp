@@ -64,7 +64,6 @@ class BattleMap : public GameTest {
     player->Frames(3);
   }
 
-  CTacticsGame& Tactics() { return static_cast<CTacticsGame&>(Game()); }
   CBattleMapMode& Mode() { return *Game().GetModeAs<CBattleMapMode>(kModeBattleMap); }
   static stSystem& System() { return Tables().system; }
 

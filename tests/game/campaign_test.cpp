@@ -65,7 +65,7 @@ TEST_F(Campaign, ADefeatLeadsBackToTheHeadquartersOrToTheHub) {
   player->Click({400, 447});
   player->Frames(40);
   EXPECT_EQ(Game().GetCurrentMode(), kModeSelectMessage);
-  EXPECT_EQ(static_cast<CTacticsGame&>(Game()).GetGameVar(GameVar::kEndCount), 0);
+  EXPECT_EQ(Tactics().GetGameVar(GameVar::kEndCount), 0);
 }
 
 TEST_F(Campaign, GoesOnFromASaveMadeAtTheHeadquarters) {
