@@ -41,6 +41,13 @@ class GameTest : public PlatformTest {
     ASSERT_EQ(Game().GetCurrentMode(), mode);
   }
 
+  /// Does what the result of a lost battle does.
+  void LoseBattle() {
+    Tactics().SetGameVar(GameVar::kVictory, 2);
+    Game().SetScriptRunning(true);
+    player->Frames(1);
+  }
+
   /// Starts the game again and loads the first slot from the title, which leaves the load screen.
   void LoadFirstSlotAfterRestart() {
     player->Restart();
