@@ -388,8 +388,6 @@ TEST_F(AutoBattle, AtTheFordEndsAndRepeatsExactly) {
 TEST_F(AutoBattle, InTheFieldIsWonWithinFourTurns) {
   Start();
   StartBattle(*player, kStage, kFieldMap);
-  BuildForceUnits();
-  PlaceMapAllies();
   Tables().markLayout = {};
   SeedRandom(1);
   Mode().SetAutoBattle(true);
