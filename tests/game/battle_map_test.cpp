@@ -64,7 +64,6 @@ class BattleMap : public GameTest {
     player->Frames(3);
   }
 
-  CTacticsGame& Tactics() { return static_cast<CTacticsGame&>(Game()); }
   CBattleMapMode& Mode() { return *Game().GetModeAs<CBattleMapMode>(kModeBattleMap); }
   static stSystem& System() { return Tables().system; }
 
@@ -389,8 +388,6 @@ TEST_F(AutoBattle, AtTheFordEndsAndRepeatsExactly) {
 TEST_F(AutoBattle, InTheFieldIsWonWithinFourTurns) {
   Start();
   StartBattle(*player, kStage, kFieldMap);
-  BuildForceUnits();
-  PlaceMapAllies();
   Tables().markLayout = {};
   SeedRandom(1);
   Mode().SetAutoBattle(true);

@@ -46,7 +46,6 @@ class BattleScreens : public GameTest {
     Tables().events.fill({});
   }
 
-  CTacticsGame& Tactics() { return static_cast<CTacticsGame&>(Game()); }
   template <typename Mode>
   Mode& Get(GameModeNumber number) {
     return *Game().GetModeAs<Mode>(number);

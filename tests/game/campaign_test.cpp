@@ -17,17 +17,10 @@ class Campaign : public GameTest {
     PlayCommon("hub");
     player->Click({400, 412});
     ClickUntilMode(kNowhere, kModeStageStart);
-    Lose();
+    LoseBattle();
     ClickUntilMode(kNowhere, kModeHeadquarters);
-    Lose();
+    LoseBattle();
     ClickUntilMode(kNowhere, kModeDestinationSelect);
-  }
-
-  /// Does what the result of a lost battle does.
-  void Lose() {
-    static_cast<CTacticsGame&>(Game()).SetGameVar(GameVar::kVictory, 2);
-    Game().SetScriptRunning(true);
-    player->Frames(1);
   }
 
   void GoToBed() {
@@ -54,18 +47,18 @@ TEST_F(Campaign, ADefeatLeadsBackToTheHeadquartersOrToTheHub) {
   GoToBed();
   VisitSystemMenu();
   const int points = Tables().system.points;
-  Lose();
+  LoseBattle();
   ClickUntilMode(kNowhere, kModeSelectMessage);
   player->Click({400, 412});
   ASSERT_TRUE(player->UntilMode(kModeHeadquarters, 30));
   EXPECT_GT(Tables().system.points, points);
 
-  Lose();
+  LoseBattle();
   ClickUntilMode(kNowhere, kModeSelectMessage);
   player->Click({400, 447});
   player->Frames(40);
   EXPECT_EQ(Game().GetCurrentMode(), kModeSelectMessage);
-  EXPECT_EQ(static_cast<CTacticsGame&>(Game()).GetGameVar(GameVar::kEndCount), 0);
+  EXPECT_EQ(Tactics().GetGameVar(GameVar::kEndCount), 0);
 }
 
 TEST_F(Campaign, GoesOnFromASaveMadeAtTheHeadquarters) {
@@ -82,7 +75,7 @@ TEST_F(Campaign, GoesOnFromASaveMadeAtTheHeadquarters) {
   EXPECT_EQ(Tables().system.hqPage, HeadquartersPage::kUnits);
   EXPECT_EQ(Tables().system.hqForce, 1);
   EXPECT_EQ(Tables().forces[1].CountUnits(), 1);
-  Lose();
+  LoseBattle();
   ClickUntilMode(kNowhere, kModeSelectMessage);
 }
 

@@ -52,15 +52,10 @@ class ChoiceScreenSave : public GameTest {
     PlayCommon("hub");
     player->Click({400, 412});
     ClickUntilMode({400, 300}, kModeStageStart);
-    Lose();
+    LoseBattle();
     ClickUntilMode(kNowhere, kModeHeadquarters);
-    Lose();
+    LoseBattle();
     ClickUntilMode(kNowhere, kModeDestinationSelect);
-  }
-
-  void Lose() {
-    static_cast<CTacticsGame&>(Game()).SetGameVar(GameVar::kVictory, 2);
-    Game().SetScriptRunning(true);
   }
 
  protected:

@@ -38,7 +38,6 @@ class Headquarters : public GameTest {
     }
   }
 
-  CTacticsGame& Tactics() { return static_cast<CTacticsGame&>(Game()); }
   void Set(GameVar variable, int value) { Tactics().SetGameVar(variable, value); }
 
   void Open(int mode) {

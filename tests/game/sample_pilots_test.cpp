@@ -28,8 +28,6 @@ class SamplePilots : public GameTest {
     ClickUntilMode({400, 5}, kModeStageStart);
   }
 
-  CTacticsGame& Tactics() { return static_cast<CTacticsGame&>(Game()); }
-
   /// The character types that the panels show for the player's units of a battle on one of the
   /// sample's maps: those that the map brings, those that its events send later, and every company
   /// of the army as it marches out of the headquarters.

@@ -20,8 +20,6 @@ class TacticsGame : public GameTest {
     folder.OverrideSettings("game", "scriptKeyStart 0 scriptKeyStep 0 scriptAddStep 0");
   }
 
-  CTacticsGame& Tactics() { return static_cast<CTacticsGame&>(Game()); }
-
   void Call(std::string_view function, const std::vector<ScriptExpr>& arguments = {}) {
     script.Function(Game().FindFunctionNumber(function), arguments);
   }

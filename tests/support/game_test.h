@@ -8,6 +8,7 @@
 #include "core/engine/mode_number.h"
 #include "drive/player.h"
 #include "drive/steps.h"
+#include "game/app/tactics_game.h"
 #include "support/platform_test.h"
 
 namespace hextale {
@@ -24,6 +25,8 @@ class GameTest : public PlatformTest {
   }
 
   CCommonGame& Game() { return player->GetGame(); }
+  /// The sample's game, which Start makes when it is given no factory.
+  CTacticsGame& Tactics() { return static_cast<CTacticsGame&>(Game()); }
 
   /// Plays one of the steps files that the replays share, from tests/replays/common.
   void PlayCommon(const std::string& name) {
@@ -36,6 +39,13 @@ class GameTest : public PlatformTest {
   void ClickUntilMode(Point at, int mode, int maxClicks = 300) {
     for (int i = 0; i < maxClicks && Game().GetCurrentMode() != mode; ++i) player->Click(at);
     ASSERT_EQ(Game().GetCurrentMode(), mode);
+  }
+
+  /// Does what the result of a lost battle does.
+  void LoseBattle() {
+    Tactics().SetGameVar(GameVar::kVictory, 2);
+    Game().SetScriptRunning(true);
+    player->Frames(1);
   }
 
   /// Starts the game again and loads the first slot from the title, which leaves the load screen.

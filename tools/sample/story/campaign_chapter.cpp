@@ -26,8 +26,7 @@ constexpr int kTroopLevel = 4;
 /// leader's name and face; so the companies march out with their leaders alone, and each soldier
 /// waits in the reserve beside those of the company they wear the colours of. Rowan has no company:
 /// the maps bring him along.
-constexpr int kCompanyCount = 4;
-constexpr Soldier kFollowers[kCompanyCount][2] = {
+constexpr Soldier kFollowers[kPersonalityForceCount][2] = {
     {kTamsin, kOsric}, {kLinnet, kPip}, {kIsolde, kFlint}, {kHale, kAda}};
 constexpr Soldier kReserves[] = {kFen, kMabel, kGareth, kNell};
 constexpr UnitType kForHire[] = {kPikemen, kScouts, kArchers, kScorpio, kKnights,
@@ -123,7 +122,7 @@ void Campaign::SetUp() {
 }
 
 void Campaign::RaiseArmy() {
-  for (int force = 0; force < kCompanyCount; ++force) {
+  for (int force = 0; force < kPersonalityForceCount; ++force) {
     Set(GameVar::kAppeared + force, 1);
     Set(GameVar::kSkillSlots + force, 3);
     Set(GameVar::kSkillPoints + force, 5);
